@@ -1,0 +1,18 @@
+#pragma once
+// Folder helpers: existence test, single-folder and create-with-parents.
+#include <string>
+
+namespace classlib {
+
+// True only for an existing folder. A link counts as a folder only when its
+// target can be opened.
+bool DirectoryExists(const std::wstring& path);
+
+// Creates exactly one folder with default security.
+bool CreateDir(const std::wstring& path);
+
+// Creates a folder and every missing parent. An existing folder is success.
+// Levels created before a failure are left in place.
+bool ForceDirectories(const std::wstring& path);
+
+}  // namespace classlib

@@ -1,0 +1,17 @@
+#pragma once
+// Finding the Explorer window the program was started from, and asking it to
+// show new folders.
+#include <windows.h>
+
+namespace folder_tool {
+
+// Looks at the first visible window below the application's hidden window.
+// Returns it when it is an Explorer folder window; when it is a taskbar that
+// is not always on top, returns the window below it if that is an Explorer
+// folder window. Otherwise returns `current` unchanged.
+HWND FindExplorerWindow(HWND appWindow, HWND current, bool taskbarAlwaysOnTop);
+
+// Posts F5 down and up, which makes Explorer refresh its view.
+void PostExplorerRefresh(HWND explorer);
+
+}  // namespace folder_tool

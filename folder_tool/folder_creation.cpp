@@ -1,0 +1,47 @@
+#include "folder_tool/folder_creation.h"
+
+#include "classlib/folder_utils.h"
+#include "folder_tool/name_list.h"
+
+namespace folder_tool {
+
+namespace {
+
+// The target without one trailing backslash, then a backslash: D:\ gives D:\.
+std::wstring BasePrefix(std::wstring_view target) {
+    if (!target.empty() && target.back() == L'\\') target.remove_suffix(1);
+    std::wstring prefix(target);
+    prefix += L'\\';
+    return prefix;
+}
+
+bool CreateOne(const std::wstring& path, const CreationFailedFn& onFailure) {
+    if (classlib::ForceDirectories(path)) return true;
+    onFailure(path);
+    return false;
+}
+
+}  // namespace
+
+bool CreateNamedFolder(std::wstring_view target, std::wstring_view name, const CreationFailedFn& onFailure) {
+    std::wstring path = BasePrefix(target);
+    path.append(name);
+    return CreateOne(path, onFailure);
+}
+
+bool CreateListedFolders(std::wstring_view target, std::wstring_view text, const CreationFailedFn& onFailure) {
+    std::wstring path = BasePrefix(target);
+    const size_t prefixLength = path.size();
+    bool anySucceeded = false;
+    NameLines lines(text);
+    for (std::wstring_view line; lines.Next(line);) {
+        path.resize(prefixLength);
+        path.append(line);
+        if (CreateOne(path, onFailure)) anySucceeded = true;
+    }
+    return anySucceeded;
+}
+
+std::wstring CreationFailedText(const std::wstring& path) { return path + L"\r\n作成できません。"; }
+
+}  // namespace folder_tool

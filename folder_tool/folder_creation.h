@@ -1,0 +1,25 @@
+#pragma once
+// What OK does with the target and the typed name or list: create every
+// folder with its missing parents.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace folder_tool {
+
+// Told the path of each folder that could not be created, before the next
+// one is tried.
+using CreationFailedFn = std::function<void(const std::wstring& path)>;
+
+// Creates target + "\" + name (one trailing backslash of the target dropped).
+// True when it exists afterwards.
+bool CreateNamedFolder(std::wstring_view target, std::wstring_view name, const CreationFailedFn& onFailure);
+
+// Creates target + "\" + line for every line of the list, in order. True when
+// at least one line succeeded.
+bool CreateListedFolders(std::wstring_view target, std::wstring_view text, const CreationFailedFn& onFailure);
+
+// The message shown for a folder that could not be created.
+std::wstring CreationFailedText(const std::wstring& path);
+
+}  // namespace folder_tool
