@@ -1,0 +1,72 @@
+#include "desktop_util/screen_placement.h"
+
+#include <shellapi.h>
+
+namespace desktop_util {
+namespace {
+
+// Where the system parks a minimised window.
+constexpr LONG kMinimisedPosition = -32000;
+
+RECT PrimaryWorkArea() {
+    RECT area{};
+    if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
+        area = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    return area;
+}
+
+}  // namespace
+
+bool TryGetWindowRect(HWND window, RECT& rect) {
+    if (!::GetWindowRect(window, &rect)) return false;
+    return !(rect.left == kMinimisedPosition && rect.top == kMinimisedPosition);
+}
+
+bool GetWindowBounds(HWND window, int& x, int& y, int& width, int& height) {
+    RECT rect{};
+    if (!TryGetWindowRect(window, rect)) return false;
+    x = rect.left;
+    y = rect.top;
+    width = rect.right - rect.left;
+    height = rect.bottom - rect.top;
+    return true;
+}
+
+TTaskbarEdge GetTaskbarEdge(RECT& taskbar) {
+    APPBARDATA data{};
+    data.cbSize = sizeof(data);
+    if (!::SHAppBarMessage(ABM_GETTASKBARPOS, &data)) {
+        // No taskbar to report: nothing to give back to the work area.
+        taskbar = RECT{};
+        return teNone;
+    }
+    taskbar = data.rc;
+    return TaskbarEdgeFromShellEdge(data.uEdge);
+}
+
+bool IsOffScreen(int x, int y, int width, int height) {
+    return IsOffScreenWith({x, y, width, height}, [](POINT point) {
+        return ::MonitorFromPoint(point, MONITOR_DEFAULTTONULL) != nullptr;
+    });
+}
+
+void PlaceWindow(HWND window, TScreenPlace place) {
+    RECT taskbar{};
+    const TTaskbarEdge edge = GetTaskbarEdge(taskbar);
+    const RECT area = AdjustWorkArea(PrimaryWorkArea(), taskbar, edge);
+    TWindowBounds bounds;
+    if (!GetWindowBounds(window, bounds.X, bounds.Y, bounds.Width, bounds.Height)) return;
+    const TWindowBounds placed = PlaceBounds(area, bounds, place);
+    ::MoveWindow(window, placed.X, placed.Y, placed.Width, placed.Height, TRUE);
+}
+
+void EnsureWindowOnScreen(HWND window) {
+    if (::IsZoomed(window)) return;
+    TWindowBounds bounds;
+    if (GetWindowBounds(window, bounds.X, bounds.Y, bounds.Width, bounds.Height) &&
+        !IsOffScreen(bounds.X, bounds.Y, bounds.Width, bounds.Height))
+        return;
+    PlaceWindow(window, spCenter);
+}
+
+}  // namespace desktop_util
