@@ -1,0 +1,13 @@
+#pragma once
+// Window classes of ours. Each routes its messages to the control object
+// tied to the window; a class that extends a system class (EDIT, BUTTON)
+// passes what the control leaves unhandled to that class's own procedure.
+#include <windows.h>
+
+namespace classlib {
+
+// Registers the class once and returns the procedure that unhandled
+// messages go to: the system class's own, or DefWindowProcW.
+WNDPROC RegisterControlClass(const wchar_t* className, const wchar_t* systemClassName);
+
+}  // namespace classlib
