@@ -1,0 +1,250 @@
+#include "classlib/mem_ini_file.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "classlib/exception.h"
+#include "classlib/ini_text.h"
+#include "classlib/text_encoding.h"
+#include "classlib/unique_handle.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+using classlib::TextEncoding;
+using classlib::TMemIniFile;
+using namespace std::string_literals;
+
+constexpr int kDesignTop = 186;
+constexpr int kDesignLeft = 376;
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+    const classlib::UniqueFile file(
+        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(file);
+    DWORD written = 0;
+    ASSERT_TRUE(::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+    ASSERT_EQ(written, bytes.size());
+}
+
+std::string ReadBytes(const std::wstring& path) {
+    const classlib::UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return "<cannot open>";
+    std::string bytes(1 << 22, '\0');
+    DWORD read = 0;
+    ::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+    bytes.resize(read);
+    return bytes;
+}
+
+classlib::UniqueFile HoldExclusively(const std::wstring& path) {
+    return classlib::UniqueFile(
+        ::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+std::string Utf16Le(const std::wstring& text) { return classlib::EncodeText(text, TextEncoding::Utf16Le); }
+
+std::string Garbage(std::size_t size) {
+    std::string bytes(size, '\0');
+    unsigned state = 12345;
+    for (char& b : bytes) {
+        state = state * 1103515245u + 12345u;
+        b = static_cast<char>(state >> 16);
+    }
+    return bytes;
+}
+
+std::string ManyLines() {
+    std::string text;
+    for (int section = 0; text.size() < 1024 * 1024; ++section) {
+        text += "[Section" + std::to_string(section) + "]\r\n";
+        for (int key = 0; key < 100; ++key)
+            text += "Key" + std::to_string(key) + "=value " + std::to_string(section * 100 + key) + "\n";
+    }
+    return text + "[Window]\r\nTop=7\r\nLeft=8\r\nMostTop=1";
+}
+
+struct HostileCase {
+    const char* name;
+    std::string bytes;
+    TextEncoding encoding;  // expected of the rewritten file
+    int top, left, mostTop;  // read with the defaults 186, 376, 0
+};
+
+std::vector<HostileCase> HostileCorpus() {
+    return {
+        {"empty", "", TextEncoding::Ansi, kDesignTop, kDesignLeft, 0},
+        {"only a UTF-8 mark", "\xEF\xBB\xBF", TextEncoding::Utf8, kDesignTop, kDesignLeft, 0},
+        {"only a UTF-16 mark", "\xFF\xFE", TextEncoding::Utf16Le, kDesignTop, kDesignLeft, 0},
+        {"binary garbage", Garbage(64 * 1024), TextEncoding::Ansi, kDesignTop, kDesignLeft, 0},
+        {"garbage with NULs inside the Window section",
+         "[Window]\r\nTop=1\0\0002\r\n\0\0\0\r\nLeft=\0 5\r\nMostTop=1\r\n\0[Other]\0\r\n"s, TextEncoding::Ansi,
+         kDesignTop, 5, 1},
+        {"a very long line", "[Window]\r\nTop=" + std::string(2 * 1024 * 1024, '9') + "\r\n[Other]\r\nk=v\r\n",
+         TextEncoding::Ansi, kDesignTop, kDesignLeft, 0},
+        {"1 MB of text", ManyLines(), TextEncoding::Ansi, 7, 8, 1},
+        {"no line break at the end", "[Window]\r\nTop=10\r\nLeft=20", TextEncoding::Ansi, 10, 20, 0},
+        {"odd-length UTF-16", Utf16Le(L"[Window]\r\nTop=11\r\n[Other]\r\nk=v\r\n") + "\x41", TextEncoding::Utf16Le,
+         11, kDesignLeft, 0},
+        {"UTF-16 big-endian", classlib::EncodeText(L"[Window]\nLeft=12\n[日本語]\nキー=値\n", TextEncoding::Utf16Be),
+         TextEncoding::Utf16Be, kDesignTop, 12, 0},
+        {"UTF-8 with Japanese", "\xEF\xBB\xBF[設定]\r\n名前=値\r\n[Window]\r\nMostTop=1\r\n", TextEncoding::Utf8,
+         kDesignTop, kDesignLeft, 1},
+        {"ANSI with Japanese", classlib::EncodeText(L"[設定]\r\n名前=値\r\n[Window]\r\nTop=13\r\n", TextEncoding::Ansi),
+         TextEncoding::Ansi, 13, kDesignLeft, 0},
+        {"mixed line endings", "[A]\ra=1\n[Window]\r\nTop=14\n\rLeft=15\r\r\nMostTop=0\n", TextEncoding::Ansi, 14, 15,
+         0},
+        {"values out of range and malformed", "[Window]\nTop=2147483648\nLeft=-0x10\nMostTop=$\n", TextEncoding::Ansi,
+         kDesignTop, -16, 0},
+        {"prefixes without digits", "[Window]\nTop=0x\nLeft=$\nMostTop=x\n", TextEncoding::Ansi, kDesignTop,
+         kDesignLeft, 0},
+        {"spaces inside and around values", "[Window]\nTop=1 2\nLeft=  -3  \nMostTop= $10\n", TextEncoding::Ansi,
+         kDesignTop, -3, 16},
+        {"Window section repeated", "[Window]\nTop=1\n[Other]\nx=y\n[window]\nLeft=2\nTOP=3\n", TextEncoding::Ansi, 3, 2,
+         0},
+        {"keys repeated", "[Window]\nTop=1\nTop=2\nleft=4\nLEFT=5\nMostTop=1\nmosttop=0\n", TextEncoding::Ansi, 2, 5,
+         0},
+        {"other programs' sections with comments",
+         "; settings of several programs\r\n[Editor]\r\n; font\r\nFont=MS Gothic\r\nSize=12\r\n\r\n[Window]\r\n"
+         "; ours\r\nTop=100\r\n[Viewer]\r\nZoom=150\r\n",
+         TextEncoding::Ansi, 100, kDesignLeft, 0},
+    };
+}
+
+TextEncoding EncodingOf(const std::string& bytes) { return classlib::DecodeText(bytes).Encoding; }
+
+classlib::IniDocument DocumentOf(const std::string& bytes) {
+    return classlib::IniDocument::Parse(classlib::DecodeText(bytes).Text);
+}
+
+// For every kind of hostile file: reading gives the values or the defaults,
+// and after the three keys are written back the file holds them, keeps every
+// other section and key in order, and keeps its encoding.
+TEST(TMemIniFile, SurvivesHostileFiles) {
+    test_support::ScratchFolder scratch;
+    const std::wstring path = scratch.Path() + L"\\ZOLT.ini";
+    for (const HostileCase& c : HostileCorpus()) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, c.bytes);
+        {
+            TMemIniFile ini(path);
+            EXPECT_EQ(ini.ReadInteger(L"Window", L"Top", kDesignTop), c.top);
+            EXPECT_EQ(ini.ReadInteger(L"Window", L"Left", kDesignLeft), c.left);
+            EXPECT_EQ(ini.ReadInteger(L"Window", L"MostTop", 0), c.mostTop);
+            ini.WriteInteger(L"Window", L"Top", -40);
+            ini.WriteInteger(L"Window", L"Left", 1500);
+            ini.WriteInteger(L"Window", L"MostTop", 1);
+            ini.UpdateFile();
+        }
+        const std::string written = ReadBytes(path);
+        EXPECT_EQ(EncodingOf(written), c.encoding);
+        EXPECT_EQ(written.find("\r\n\r\n\r\n"), std::string::npos);
+
+        TMemIniFile reloaded(path);
+        EXPECT_EQ(reloaded.ReadInteger(L"Window", L"Top", 0), -40);
+        EXPECT_EQ(reloaded.ReadInteger(L"Window", L"Left", 0), 1500);
+        EXPECT_EQ(reloaded.ReadInteger(L"Window", L"MostTop", 0), 1);
+
+        // Everything else that was read is still there, in order.
+        classlib::IniDocument expected = DocumentOf(c.bytes);
+        expected.Set(L"Window", L"Top", L"-40");
+        expected.Set(L"Window", L"Left", L"1500");
+        expected.Set(L"Window", L"MostTop", L"1");
+        EXPECT_TRUE(DocumentOf(written).Serialize() == expected.Serialize());
+    }
+}
+
+TEST(TMemIniFile, RewritesOtherProgramsSectionsExactly) {
+    test_support::ScratchFolder scratch;
+    const std::wstring path = scratch.Path() + L"\\ZOLT.ini";
+    WriteBytes(path,
+               "; header\nstray=1\n[Editor]\n  Font = MS Gothic \n;c\n\n[window]\nleft=5\nextra=x\n[Viewer]\rZoom=150");
+    TMemIniFile ini(path);
+    ini.WriteInteger(L"Window", L"Top", 1);
+    ini.WriteInteger(L"Window", L"Left", 2);
+    ini.WriteInteger(L"Window", L"MostTop", 0);
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(path),
+              "[Editor]\r\nFont=MS Gothic\r\n\r\n"
+              "[window]\r\nleft=2\r\nextra=x\r\nTop=1\r\nMostTop=0\r\n\r\n"
+              "[Viewer]\r\nZoom=150\r\n\r\n");
+}
+
+TEST(TMemIniFile, MissingFileIsEmptyAndFirstWriteGivesFiveLines) {
+    test_support::ScratchFolder scratch;
+    const std::wstring path = scratch.Path() + L"\\ZOLT.ini";
+    TMemIniFile ini(path);
+    EXPECT_EQ(ini.ReadString(L"Window", L"Top", L"none"), L"none");
+    EXPECT_EQ(ini.ReadInteger(L"Window", L"Top", kDesignTop), kDesignTop);
+    ini.WriteInteger(L"Window", L"Top", kDesignTop);
+    ini.WriteInteger(L"Window", L"Left", kDesignLeft);
+    ini.WriteInteger(L"Window", L"MostTop", 0);
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(path), "[Window]\r\nTop=186\r\nLeft=376\r\nMostTop=0\r\n\r\n");
+}
+
+TEST(TMemIniFile, ShorterContentTruncatesTheFile) {
+    test_support::ScratchFolder scratch;
+    const std::wstring path = scratch.Path() + L"\\ZOLT.ini";
+    WriteBytes(path, "[Window]\r\nTop=1\r\n; a long comment that the rewrite drops\r\n");
+    TMemIniFile ini(path);
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(path), "[Window]\r\nTop=1\r\n\r\n");
+}
+
+TEST(TMemIniFile, FileInMissingFolderReadsEmptyAndFailsToWrite) {
+    test_support::ScratchFolder scratch;
+    TMemIniFile ini(scratch.Path() + L"\\missing\\ZOLT.ini");
+    ini.WriteInteger(L"Window", L"Top", 1);
+    EXPECT_THROW(ini.UpdateFile(), classlib::Exception);
+}
+
+TEST(TMemIniFile, LockedFileCannotBeReadAndTheErrorNamesIt) {
+    test_support::ScratchFolder scratch;
+    const std::wstring path = scratch.Path() + L"\\ZOLT.ini";
+    WriteBytes(path, "[Window]\r\nTop=1\r\n");
+    const classlib::UniqueFile lock = HoldExclusively(path);
+    ASSERT_TRUE(lock);
+    try {
+        TMemIniFile ini(path);
+        ADD_FAILURE() << "a locked file was read";
+    } catch (const classlib::Exception& e) {
+        EXPECT_NE(e.Message().find(path), std::wstring::npos);
+        EXPECT_NE(e.Message().find(L"読み込めません"), std::wstring::npos);
+        EXPECT_NE(e.Message().back(), L'.');
+    }
+}
+
+TEST(TMemIniFile, LockedFileFailsToWriteAndKeepsItsBytes) {
+    test_support::ScratchFolder scratch;
+    const std::wstring path = scratch.Path() + L"\\ZOLT.ini";
+    const std::string original = "[Window]\r\nTop=1\r\nLeft=2\r\n[Other]\r\nk=v\r\n";
+    WriteBytes(path, original);
+    TMemIniFile ini(path);
+    ini.WriteInteger(L"Window", L"Top", 999);
+    {
+        const classlib::UniqueFile lock = HoldExclusively(path);
+        ASSERT_TRUE(lock);
+        try {
+            ini.UpdateFile();
+            ADD_FAILURE() << "a locked file was written";
+        } catch (const classlib::Exception& e) {
+            EXPECT_NE(e.Message().find(path), std::wstring::npos);
+            EXPECT_NE(e.Message().find(L"書き込めません"), std::wstring::npos);
+        }
+    }
+    EXPECT_EQ(ReadBytes(path), original);
+}
+
+TEST(TMemIniFile, FolderInPlaceOfTheFileThrows) {
+    test_support::ScratchFolder scratch;
+    const std::wstring path = scratch.Path() + L"\\ZOLT.ini";
+    ASSERT_TRUE(::CreateDirectoryW(path.c_str(), nullptr));
+    EXPECT_THROW(TMemIniFile{path}, classlib::Exception);
+}
+
+}  // namespace
