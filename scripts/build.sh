@@ -1,0 +1,16 @@
+# Sourced by the other scripts: configures and builds one architecture.
+#   zolt_build <arch> <build dir> [cmake --build arguments...]
+# <arch> is i686 or x86_64 (the name of the toolchain file in cmake/).
+
+zolt_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD_ROOT=${BUILD_ROOT:-$zolt_repo/build}
+
+zolt_build() {
+    local arch=$1 dir=$2
+    shift 2
+    if [[ ! -f $dir/CMakeCache.txt ]]; then
+        cmake -S "$zolt_repo" -B "$dir" -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE="$zolt_repo/cmake/toolchain-$arch.cmake" >/dev/null
+    fi
+    cmake --build "$dir" -j 2 "$@"
+}

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the shipped i686 program and the x86_64
+# test build, and runs every test headless under Wine.
+# Variables: BUILD_ROOT (default <repo>/build). Arguments go to ctest, e.g. -R Driver.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+bash scripts/install-deps.sh
+source scripts/build.sh
+
+echo "== Building i686 (shipped build) in $BUILD_ROOT/i686"
+zolt_build i686 "$BUILD_ROOT/i686"
+echo "== Building x86_64 (test build) in $BUILD_ROOT/x86_64"
+zolt_build x86_64 "$BUILD_ROOT/x86_64"
+
+echo "== Running the tests under Wine"
+export BUILD_DIR=$BUILD_ROOT/x86_64
+xvfb-run -a -s "-screen 0 1024x768x24" \
+    bash scripts/under-xvfb.sh ctest --test-dir "$BUILD_DIR" --output-on-failure "$@"

@@ -1,0 +1,60 @@
+#include "tests/support/process.h"
+
+#include <system_error>
+#include <vector>
+
+namespace test_support {
+
+namespace {
+// How long a killed program gets to go before the object gives up on it.
+constexpr DWORD kKillWaitMs = 5000;
+}  // namespace
+
+Process::Process(std::wstring commandLine) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION info{};
+    // CreateProcessW may write into the command line, so it gets its own copy.
+    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &info)) {
+        throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
+                                "CreateProcessW");
+    }
+    classlib::UniqueKernelHandle thread(info.hThread);
+    process_.reset(info.hProcess);
+    id_ = info.dwProcessId;
+}
+
+Process::~Process() {
+    if (!process_) return;
+    if (::WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
+        ::TerminateProcess(process_.get(), 1);
+        ::WaitForSingleObject(process_.get(), kKillWaitMs);
+    }
+}
+
+std::optional<DWORD> Process::WaitForExit(DWORD timeoutMs) {
+    if (::WaitForSingleObject(process_.get(), timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
+    DWORD code = 0;
+    if (!::GetExitCodeProcess(process_.get(), &code)) return std::nullopt;
+    return code;
+}
+
+std::wstring BinDir() {
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD length =
+            ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0) {
+            throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
+                                    "GetModuleFileNameW");
+        }
+        if (length < buffer.size()) {
+            std::wstring path(buffer.data(), length);
+            return path.substr(0, path.find_last_of(L'\\'));
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+}  // namespace test_support

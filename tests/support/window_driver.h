@@ -1,0 +1,34 @@
+#pragma once
+// Finding and reading the windows of another process, as a user would see them.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+// The first visible top-level window of process `pid` (of class `className`,
+// or any class when null) that appears within `timeoutMs`; null if none.
+// Messages of the calling thread are pumped while waiting.
+HWND WaitForTopWindow(DWORD pid, const wchar_t* className, DWORD timeoutMs = 5000);
+
+// Every window below `parent`, each parent before its children, siblings in
+// Z order (which is creation order unless the program reorders them).
+std::vector<HWND> ChildWindows(HWND parent);
+
+// The window's text through WM_GETTEXT, which works across processes where
+// GetWindowTextW does not. Empty if the window does not answer.
+std::wstring WindowText(HWND window);
+
+std::wstring ClassNameOf(HWND window);
+
+// A message box ("#32770") of process `pid`; null if none appears in time.
+HWND WaitForMessageBox(DWORD pid, DWORD timeoutMs = 5000);
+
+// The text shown in a message box.
+std::wstring MessageBoxText(HWND messageBox);
+
+// Presses the box's OK button without waiting for the box to close.
+void DismissMessageBox(HWND messageBox);
+
+}  // namespace test_support
