@@ -66,8 +66,14 @@ void TApplication::Initialize() {
                                   nullptr, wc.hInstance, nullptr));
 }
 
+void TApplication::SetTitle(std::wstring title) {
+    title_ = std::move(title);
+    if (window_) SetWindowTextW(window_.get(), title_.c_str());
+}
+
 void TApplication::Run() {
-    if (mainForm_ != nullptr && !terminated_) mainForm_->Show();
+    if (mainForm_ == nullptr) return;
+    if (!terminated_) mainForm_->Show();
     MSG msg;
     while (!terminated_ && GetMessageW(&msg, nullptr, 0, 0) > 0) ProcessMessage(msg);
 }

@@ -24,7 +24,7 @@ public:
     HWND Handle() const { return window_.get(); }
 
     const std::wstring& Title() const { return title_; }
-    void SetTitle(std::wstring title) { title_ = std::move(title); }
+    void SetTitle(std::wstring title);
     // The main form owns the taskbar button, not the hidden window.
     void SetMainFormOnTaskBar(bool on) { mainFormOnTaskBar_ = on; }
 

@@ -1,0 +1,23 @@
+// ZOLT: makes new folders in the folder Explorer started it on.
+#include <windows.h>
+
+#include "classlib/application.h"
+#include "desktop_util/app_data_folder.h"
+#include "folder_tool/main_form.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // Without its settings folder the program ends before showing anything.
+    if (!desktop_util::InitAppDataFolder(L"ZOLT", false)) return 0;
+
+    classlib::TApplication application;
+    application.Initialize();
+    application.SetMainFormOnTaskBar(true);
+    application.SetTitle(L"ZOLT");
+    try {
+        application.CreateForm<folder_tool::TMainForm>();
+    } catch (...) {
+        application.HandleException(nullptr);
+    }
+    application.Run();
+    return 0;
+}

@@ -1,0 +1,245 @@
+#include "folder_tool/main_form.h"
+
+#include <utility>
+
+#include "classlib/application.h"
+#include "classlib/folder_utils.h"
+#include "classlib/mem_ini_file.h"
+#include "classlib/message_dialog.h"
+#include "classlib/param_str.h"
+#include "classlib/screen.h"
+#include "desktop_util/app_data_folder.h"
+#include "desktop_util/screen_placement.h"
+#include "desktop_util/window_order.h"
+#include "folder_tool/explorer_link.h"
+#include "folder_tool/folder_creation.h"
+#include "folder_tool/name_list.h"
+
+namespace folder_tool {
+
+using namespace classlib;
+
+namespace {
+
+// The caption of BtnMany offers the other mode, so it names the mode.
+const wchar_t kOfferMultiple[] = L"複数(&M)";
+const wchar_t kOfferSingle[] = L"単一(&M)";
+const wchar_t kOkSingle[] = L"OK[ENTER]";
+const wchar_t kOkMultiple[] = L"OK(&L)";
+const wchar_t kCancelSingle[] = L"キャンセル[ESC]";
+const wchar_t kCancelMultiple[] = L"キャンセル(&Q)";
+
+const wchar_t kSettingsFile[] = L"ZOLT.ini";
+const wchar_t kWindowSection[] = L"Window";
+
+template <typename Form, typename Handler>
+TNotifyEvent Bind(Form* form, Handler handler) {
+    return [form, handler](TObject* sender) { (form->*handler)(sender); };
+}
+
+}  // namespace
+
+TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {}
+
+void TMainForm::ReadDescription() {
+    SetCaption(L"ZOLT");
+    SetBounds(376, 186, 0, 0);
+    SetClientSize(632, 84);
+    SetBorderStyle(bsSingle);
+    SetMinimizeBox(true);
+    SetIconResource(1);
+    Font().SetName(L"ＭＳ Ｐゴシック");
+    Font().SetHeight(-12);
+    Font().SetCharset(SHIFTJIS_CHARSET);
+    OnCreate = Bind(this, &TMainForm::FormCreate);
+    OnShow = Bind(this, &TMainForm::FormShow);
+    OnCloseQuery = [this](TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
+
+    MemoDir = NewComponent<TMemo>(L"MemoDir");
+    MemoDir->SetParent(this);
+    MemoDir->SetAlign(alClient);
+    MemoDir->SetBounds(0, 40, 632, 14);
+    MemoDir->SetTabOrder(3);
+    MemoDir->SetParentFont(false);
+    MemoDir->Font().SetName(L"MS UI Gothic");
+    MemoDir->Font().SetHeight(-13);
+    MemoDir->Font().SetCharset(SHIFTJIS_CHARSET);
+    MemoDir->SetWordWrap(true);
+    MemoDir->SetWantReturns(true);
+    MemoDir->OnChange = Bind(this, &TMainForm::MemoDirChange);
+
+    EditPath = NewComponent<TEdit>(L"EditPath");
+    EditPath->SetParent(this);
+    EditPath->SetAlign(alTop);
+    EditPath->SetBounds(0, 0, 632, 20);
+    EditPath->SetTabOrder(1);
+    EditPath->SetReadOnly(true);
+    EditPath->SetTabStop(false);
+
+    EditDir = NewComponent<TEdit>(L"EditDir");
+    EditDir->SetParent(this);
+    EditDir->SetAlign(alTop);
+    EditDir->SetBounds(0, 20, 632, 20);
+    EditDir->SetTabOrder(0);
+    EditDir->SetMaxLength(256);
+    EditDir->OnChange = Bind(this, &TMainForm::EditDirChange);
+
+    PanelBtn = NewComponent<TPanel>(L"PanelBtn");
+    PanelBtn->SetParent(this);
+    PanelBtn->SetAlign(alBottom);
+    PanelBtn->SetBounds(0, 54, 632, 30);
+    PanelBtn->SetTabOrder(2);
+
+    BtnOption = NewComponent<TButton>(L"BtnOption");
+    BtnOption->SetParent(PanelBtn);
+    BtnOption->SetAlign(alLeft);
+    BtnOption->SetBounds(1, 1, 110, 28);
+    BtnOption->SetTabOrder(3);
+    BtnOption->SetCaption(L"設定");
+    BtnOption->OnClick = Bind(this, &TMainForm::BtnOptionClick);
+
+    BtnOK = NewComponent<TButton>(L"BtnOK");
+    BtnOK->SetParent(PanelBtn);
+    BtnOK->SetAlign(alRight);
+    BtnOK->SetBounds(406, 1, 115, 28);
+    BtnOK->SetTabOrder(0);
+    BtnOK->SetCaption(kOkSingle);
+    BtnOK->SetDefault(true);
+    BtnOK->SetEnabled(false);
+    BtnOK->OnClick = Bind(this, &TMainForm::BtnOKClick);
+
+    BtnCancel = NewComponent<TButton>(L"BtnCancel");
+    BtnCancel->SetParent(PanelBtn);
+    BtnCancel->SetAlign(alRight);
+    BtnCancel->SetBounds(521, 1, 110, 28);
+    BtnCancel->SetTabOrder(1);
+    BtnCancel->SetCaption(kCancelSingle);
+    BtnCancel->SetCancel(true);
+    BtnCancel->OnClick = Bind(this, &TMainForm::BtnCancelClick);
+
+    BtnMany = NewComponent<TButton>(L"BtnMany");
+    BtnMany->SetParent(PanelBtn);
+    BtnMany->SetAlign(alLeft);
+    BtnMany->SetBounds(111, 1, 110, 28);
+    BtnMany->SetTabOrder(2);
+    BtnMany->SetCaption(kOfferMultiple);
+    BtnMany->OnClick = Bind(this, &TMainForm::BtnManyClick);
+
+    PPMenu = NewComponent<TPopupMenu>(L"PPMenu");
+    PPMostTop = NewComponent<TMenuItem>(L"PPMostTop");
+    PPMostTop->SetCaption(L"常に手前に表示");
+    PPMostTop->SetAutoCheck(true);
+    PPMostTop->OnClick = Bind(this, &TMainForm::PPMostTopClick);
+    PPMenu->Add(PPMostTop);
+}
+
+bool TMainForm::IsSingleNameMode() const { return BtnMany->Caption() == kOfferMultiple; }
+
+void TMainForm::FormCreate(TObject*) {
+    ReadWindowSettings();
+    desktop_util::EnsureWindowOnScreen(Handle());
+    PPMostTopClick(PPMostTop);
+
+    if (const std::wstring menuFont = Screen().MenuFontName(); !menuFont.empty()) Font().SetName(menuFont);
+
+    BtnOK->SetCaption(kOkSingle);
+    BtnOK->SetDefault(true);
+    BtnCancel->SetCaption(kCancelSingle);
+    BtnCancel->SetCancel(true);
+
+    EditDir->SetVisible(true);
+    MemoDir->SetVisible(false);
+    BtnMany->SetCaption(kOfferMultiple);
+
+    // 1.8 panel heights stand for the panel plus the title bar and borders.
+    MHeight = PanelBtn->Height() * 18 / 10 + EditPath->Height() + EditDir->Height();
+    SetHeight(MHeight);
+
+    EditPath->SetText(ParamStr(1));
+    MExp = FindExplorerWindow(Application().Handle(), MExp, desktop_util::IsTaskbarAlwaysOnTop());
+}
+
+void TMainForm::FormShow(TObject*) { EditDir->SetFocus(); }
+
+void TMainForm::FormCloseQuery(TObject*, bool& CanClose) {
+    WriteWindowSettings();
+    CanClose = true;
+}
+
+void TMainForm::ReadWindowSettings() {
+    // A settings file that cannot be read leaves the design values; the rest
+    // of the start-up must still run, or the window is useless.
+    try {
+        const TMemIniFile ini(desktop_util::AppDataDir + kSettingsFile);
+        SetTop(ini.ReadInteger(kWindowSection, L"Top", Top()));
+        SetLeft(ini.ReadInteger(kWindowSection, L"Left", Left()));
+        PPMostTop->SetChecked(ini.ReadInteger(kWindowSection, L"MostTop", PPMostTop->Checked() ? 1 : 0) != 0);
+    } catch (...) {
+        Application().HandleException(this);
+    }
+}
+
+void TMainForm::WriteWindowSettings() {
+    // A settings file that cannot be written is reported once; the window
+    // must stay closable.
+    try {
+        TMemIniFile ini(desktop_util::AppDataDir + kSettingsFile);
+        ini.WriteInteger(kWindowSection, L"Top", Top());
+        ini.WriteInteger(kWindowSection, L"Left", Left());
+        ini.WriteInteger(kWindowSection, L"MostTop", PPMostTop->Checked() ? 1 : 0);
+        ini.UpdateFile();
+    } catch (...) {
+        Application().HandleException(this);
+    }
+}
+
+void TMainForm::EditDirChange(TObject*) {
+    BtnOK->SetEnabled(IsSingleNameAcceptable(EditPath->Text(), EditDir->Text(), DirectoryExists));
+}
+
+void TMainForm::MemoDirChange(TObject*) {
+    BtnOK->SetEnabled(IsNameListAcceptable(EditPath->Text(), MemoDir->Text(), DirectoryExists));
+}
+
+void TMainForm::BtnManyClick(TObject*) {
+    const bool toSingle = !IsSingleNameMode();
+    BtnMany->SetCaption(toSingle ? kOfferMultiple : kOfferSingle);
+    EditDir->Clear();  // re-evaluates OK with an empty name: disabled
+    {
+        // Emptying the list must not re-evaluate OK: an empty list passes.
+        const TNotifyEvent onChange = std::exchange(MemoDir->OnChange, nullptr);
+        MemoDir->Clear();
+        MemoDir->OnChange = onChange;
+    }
+    MemoDir->SetVisible(!toSingle);
+    EditDir->SetVisible(toSingle);
+    SetHeight(toSingle ? MHeight : Height() * 2);
+    if (toSingle)
+        EditDir->SetFocus();
+    else
+        MemoDir->SetFocus();
+    BtnOK->SetCaption(toSingle ? kOkSingle : kOkMultiple);
+    BtnOK->SetDefault(toSingle);
+    BtnCancel->SetCaption(toSingle ? kCancelSingle : kCancelMultiple);
+    BtnCancel->SetCancel(toSingle);
+}
+
+void TMainForm::BtnOKClick(TObject*) {
+    const auto report = [](const std::wstring& path) { ShowMessagePos(CreationFailedText(path), -1, -1); };
+    const bool created = IsSingleNameMode() ? CreateNamedFolder(EditPath->Text(), EditDir->Text(), report)
+                                            : CreateListedFolders(EditPath->Text(), MemoDir->Text(), report);
+    if (created && MExp != nullptr) PostExplorerRefresh(MExp);
+    Close();
+}
+
+void TMainForm::BtnCancelClick(TObject*) { Close(); }
+
+void TMainForm::BtnOptionClick(TObject*) {
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    PPMenu->Popup(cursor.x, cursor.y);
+}
+
+void TMainForm::PPMostTopClick(TObject*) { desktop_util::SetTopMost(Handle(), PPMostTop->Checked()); }
+
+}  // namespace folder_tool

@@ -1,0 +1,58 @@
+#pragma once
+// The one window of ZOLT: the target folder, the name field or the list of
+// names, and the buttons. The caption of BtnMany is the entry mode.
+#include <windows.h>
+
+#include "classlib/button.h"
+#include "classlib/edit.h"
+#include "classlib/form.h"
+#include "classlib/menus.h"
+#include "classlib/panel.h"
+
+namespace folder_tool {
+
+using classlib::TObject;
+
+class TMainForm : public classlib::TForm {
+public:
+    explicit TMainForm(classlib::TComponent* AOwner);
+
+    // Controls, made by the description and owned by the form.
+    classlib::TMemo* MemoDir = nullptr;
+    classlib::TEdit* EditPath = nullptr;
+    classlib::TEdit* EditDir = nullptr;
+    classlib::TPanel* PanelBtn = nullptr;
+    classlib::TButton* BtnOption = nullptr;
+    classlib::TButton* BtnOK = nullptr;
+    classlib::TButton* BtnCancel = nullptr;
+    classlib::TButton* BtnMany = nullptr;
+    classlib::TPopupMenu* PPMenu = nullptr;
+    classlib::TMenuItem* PPMostTop = nullptr;
+
+    // The Explorer window to refresh after a creation, or null.
+    HWND MExp = nullptr;
+    // Outer window height in single-name mode.
+    int MHeight = 0;
+
+    bool IsSingleNameMode() const;
+
+    void FormCreate(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void EditDirChange(TObject* Sender);
+    void MemoDirChange(TObject* Sender);
+    void BtnManyClick(TObject* Sender);
+    void BtnOKClick(TObject* Sender);
+    void BtnCancelClick(TObject* Sender);
+    void BtnOptionClick(TObject* Sender);
+    void PPMostTopClick(TObject* Sender);
+
+protected:
+    void ReadDescription() override;
+
+private:
+    void ReadWindowSettings();
+    void WriteWindowSettings();
+};
+
+}  // namespace folder_tool
