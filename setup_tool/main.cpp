@@ -1,0 +1,15 @@
+// Setup_ZOLT: one window that registers or removes the Explorer verb of ZOLT.
+#include <windows.h>
+
+#include "classlib/application.h"
+#include "setup_tool/setup_form.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    classlib::TApplication& application = classlib::Application();
+    application.Initialize();
+    application.SetMainFormOnTaskBar(true);
+    application.SetTitle(L"Setup_ZOLT");
+    application.CreateForm<setup_tool::TSetupForm>();
+    application.Run();
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The setup window: register or remove the Explorer verb, with the
+// accelerator letter the user picks.
+#include "classlib/button.h"
+#include "classlib/edit.h"
+#include "classlib/form.h"
+#include "classlib/panel.h"
+
+namespace setup_tool {
+
+class TSetupForm : public classlib::TForm {
+public:
+    explicit TSetupForm(classlib::TComponent* AOwner);
+    ~TSetupForm() override;
+
+    // Made by ReadDescription and owned by the form.
+    classlib::TButton* ButtonReg = nullptr;
+    classlib::TButton* ButtonUnreg = nullptr;
+    classlib::TGroupBox* GroupBox1 = nullptr;
+    classlib::TEdit* EditChar = nullptr;
+
+    void FormCreate(classlib::TObject* Sender);
+    void ButtonRegClick(classlib::TObject* Sender);
+    void ButtonUnregClick(classlib::TObject* Sender);
+
+protected:
+    void ReadDescription() override;
+};
+
+// The program's one setup window while it exists; null otherwise.
+extern TSetupForm* SetupForm;
+
+}  // namespace setup_tool
