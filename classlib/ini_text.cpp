@@ -57,7 +57,7 @@ bool StartsWithHexPrefix(std::wstring_view& text) {
 std::wstring FoldIniName(std::wstring_view name) {
     std::wstring folded(name);
     if (folded.empty()) return folded;
-    // Ordinal upper-casing (no locale rules), as the file system does for names.
+    // Upper-casing without locale rules, so names match the same way for every user.
     ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, folded.data(), static_cast<int>(folded.size()),
                     folded.data(), static_cast<int>(folded.size()), nullptr, nullptr, 0);
     return folded;
