@@ -1,0 +1,225 @@
+// The setup window in process, against the test prefix's real HKEY_CLASSES_ROOT.
+#include "setup_tool/setup_form.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classlib/application.h"
+#include "classlib/screen.h"
+#include "setup_tool/context_menu.h"
+#include "tests/support/pump_messages.h"
+#include "tests/support/registry_value.h"
+
+namespace {
+
+using setup_tool::TSetupForm;
+using test_support::ClassesRootDefault;
+using test_support::ClassesRootKeyExists;
+
+constexpr wchar_t kDirectoryVerb[] = L"Directory\\Shell\\ZOLT";
+constexpr wchar_t kDirectoryCommand[] = L"Directory\\Shell\\ZOLT\\command";
+constexpr wchar_t kDriveVerb[] = L"Drive\\Shell\\ZOLT";
+constexpr wchar_t kDriveCommand[] = L"Drive\\Shell\\ZOLT\\command";
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// A child's rectangle in its parent's client coordinates.
+RECT RectInParent(HWND child) {
+    RECT rect{};
+    ::GetWindowRect(child, &rect);
+    ::MapWindowPoints(nullptr, ::GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+LONG_PTR StyleOf(HWND window) { return ::GetWindowLongPtrW(window, GWL_STYLE); }
+
+// What a test program without the setup program's folder expects as command.
+std::wstring OwnCommandLine() {
+    std::wstring path(MAX_PATH * 4, L'\0');
+    path.resize(::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    return L"\"" + path.substr(0, path.find_last_of(L'\\') + 1) + L"ZOLT.exe\" \"%1\"";
+}
+
+class SetupFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setup_tool::UnregisterContextMenu();
+        classlib::Application().OnException = [this](classlib::TObject*, const std::wstring& message) {
+            errors.push_back(message);
+        };
+        OpenForm();
+    }
+
+    void OpenForm() {
+        form.reset(classlib::CreateForm<TSetupForm>(nullptr));
+        form->Show();
+        ASSERT_TRUE(test_support::PumpMessagesUntil(
+            [&] { return ::GetFocus() == form->ButtonReg->Handle(); }))
+            << "the focus is not on ButtonReg after opening";
+    }
+
+    void TearDown() override {
+        form.reset();
+        classlib::Application().OnException = nullptr;
+        setup_tool::UnregisterContextMenu();
+    }
+
+    // Posts the key to the focused control and lets the application's loop
+    // handle it, dialog keys included.
+    void PressKey(WPARAM key) {
+        const HWND focused = ::GetFocus();
+        ::PostMessageW(focused, WM_KEYDOWN, key, 0);
+        ::PostMessageW(focused, WM_KEYUP, key, 0);
+        classlib::Application().ProcessMessages();
+    }
+
+    void TypeCharacter(wchar_t character) {
+        ::PostMessageW(form->EditChar->Handle(), WM_CHAR, character, 0);
+        classlib::Application().ProcessMessages();
+    }
+
+    int Scaled(int designPixels) const { return ::MulDiv(designPixels, form->CurrentPPI(), 96); }
+
+    std::unique_ptr<TSetupForm> form;
+    std::vector<std::wstring> errors;
+};
+
+TEST_F(SetupFormTest, IsBuiltAsDesigned) {
+    EXPECT_EQ(setup_tool::SetupForm, form.get());
+    EXPECT_EQ(form->Name(), L"SetupForm");
+    const HWND window = form->Handle();
+    EXPECT_EQ(TextOf(window), L"ZOLT");
+
+    // Fixed dialog frame: system menu and close, nothing to size or minimise.
+    const LONG_PTR style = StyleOf(window);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+    EXPECT_TRUE(::GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+
+    RECT client{};
+    ::GetClientRect(window, &client);
+    EXPECT_EQ(client.right, Scaled(144));
+    EXPECT_EQ(client.bottom, Scaled(84));
+
+    // Centred in the work area.
+    RECT frame{}, work{};
+    ::GetWindowRect(window, &frame);
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_NEAR(frame.left + frame.right, work.left + work.right, 1);
+    EXPECT_NEAR(frame.top + frame.bottom, work.top + work.bottom, 1);
+
+    struct Expected {
+        const char* name;
+        classlib::TWinControl* control;
+        HWND parent;
+        const wchar_t* text;
+        RECT design;
+    };
+    const Expected controls[] = {
+        {"ButtonReg", form->ButtonReg, window, L"レジストリに登録", {0, 0, 144, 25}},
+        {"ButtonUnreg", form->ButtonUnreg, window, L"レジストリから削除", {0, 59, 144, 84}},
+        {"GroupBox1", form->GroupBox1, window, L"アクセラレータ文字", {0, 25, 144, 59}},
+        {"EditChar", form->EditChar, form->GroupBox1->Handle(), L"R", {2, 15, 142, 32}},
+    };
+    for (const Expected& expected : controls) {
+        const HWND control = expected.control->Handle();
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(::GetParent(control), expected.parent);
+        EXPECT_EQ(TextOf(control), expected.text);
+        const RECT rect = RectInParent(control);
+        EXPECT_EQ(rect.left, Scaled(expected.design.left));
+        EXPECT_EQ(rect.top, Scaled(expected.design.top));
+        EXPECT_EQ(rect.right, Scaled(expected.design.right));
+        EXPECT_EQ(rect.bottom, Scaled(expected.design.bottom));
+
+        // Every control shows the form's font with the menu font's face.
+        LOGFONTW font{};
+        ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+        const std::wstring menuFont = classlib::Screen().MenuFontName();
+        EXPECT_EQ(font.lfFaceName, menuFont.empty() ? L"Tahoma" : menuFont);
+        EXPECT_EQ(font.lfHeight, Scaled(-11));
+        EXPECT_EQ(font.lfCharSet, DEFAULT_CHARSET);
+    }
+
+    // Neither button answers Enter or Esc on the form's behalf.
+    for (const classlib::TButton* button : {form->ButtonReg, form->ButtonUnreg}) {
+        EXPECT_FALSE(button->Default());
+        EXPECT_FALSE(button->Cancel());
+    }
+    EXPECT_TRUE(StyleOf(form->EditChar->Handle()) & ES_UPPERCASE);
+}
+
+TEST_F(SetupFormTest, TabCyclesButtonsThenFieldAndSelectsTheLetter) {
+    PressKey(VK_TAB);
+    EXPECT_EQ(::GetFocus(), form->ButtonUnreg->Handle());
+    PressKey(VK_TAB);
+    EXPECT_EQ(::GetFocus(), form->EditChar->Handle());
+    DWORD start = 99, end = 99;
+    ::SendMessageW(form->EditChar->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 1u) << "a typed letter should replace the one there";
+    PressKey(VK_TAB);
+    EXPECT_EQ(::GetFocus(), form->ButtonReg->Handle());
+}
+
+TEST_F(SetupFormTest, FieldUpperCasesAndHoldsOneCharacter) {
+    const HWND edit = form->EditChar->Handle();
+    ::SetFocus(edit);
+    TypeCharacter(L'x');
+    EXPECT_EQ(TextOf(edit), L"R") << "a second character is refused";
+
+    struct Case {
+        wchar_t typed;
+        const wchar_t* shown;
+    };
+    for (const Case& c : {Case{L'r', L"R"}, Case{L'z', L"Z"}, Case{L'7', L"7"}, Case{L' ', L" "},
+                          Case{L'&', L"&"}, Case{L'あ', L"あ"}}) {
+        ::SendMessageW(edit, EM_SETSEL, 0, -1);
+        TypeCharacter(c.typed);
+        EXPECT_EQ(TextOf(edit), c.shown) << "typed U+" << std::hex << static_cast<int>(c.typed);
+    }
+}
+
+TEST_F(SetupFormTest, EnterOrSpaceRightAfterOpeningRegistersWithR) {
+    for (WPARAM key : {VK_RETURN, VK_SPACE}) {
+        SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Space");
+        PressKey(key);
+        EXPECT_TRUE(errors.empty());
+        EXPECT_FALSE(form->Visible()) << "the window should close after registering";
+        EXPECT_EQ(ClassesRootDefault(kDirectoryVerb), L"ZOLT(&R)");
+        EXPECT_EQ(ClassesRootDefault(kDriveVerb), L"ZOLT(&R)");
+        EXPECT_EQ(ClassesRootDefault(kDirectoryCommand), OwnCommandLine());
+        EXPECT_EQ(ClassesRootDefault(kDriveCommand), OwnCommandLine());
+
+        // Start over with a fresh window and no verb for the next key.
+        setup_tool::UnregisterContextMenu();
+        OpenForm();
+    }
+}
+
+TEST_F(SetupFormTest, RegisterWritesTheFieldAsItStandsEvenEmpty) {
+    form->EditChar->Clear();
+    form->ButtonReg->Click();
+    EXPECT_EQ(ClassesRootDefault(kDirectoryVerb), L"ZOLT(&)");
+    EXPECT_EQ(ClassesRootDefault(kDriveVerb), L"ZOLT(&)");
+    EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(SetupFormTest, EscapeDoesNothing) {
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(::GetFocus(), form->ButtonReg->Handle());
+    EXPECT_FALSE(ClassesRootKeyExists(kDirectoryVerb));
+    EXPECT_FALSE(ClassesRootKeyExists(kDriveVerb));
+}
+
+}  // namespace
