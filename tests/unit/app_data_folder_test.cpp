@@ -1,0 +1,109 @@
+#include "desktop_util/app_data_folder.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <optional>
+
+#include "classlib/folder_utils.h"
+#include "classlib/unique_handle.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+using classlib::DirectoryExists;
+using desktop_util::AppDataDir;
+using desktop_util::CommonAppDataDir;
+using desktop_util::InitAppDataFolder;
+
+constexpr wchar_t kShellFolders[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+
+// Points one shell folder at another place for the life of the object and
+// puts the old value back afterwards.
+class RedirectedShellFolder {
+public:
+    RedirectedShellFolder(HKEY root, const wchar_t* valueName, const std::wstring& path) : valueName_(valueName) {
+        EXPECT_EQ(::RegOpenKeyExW(root, kShellFolders, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, key_.put()), ERROR_SUCCESS);
+        wchar_t old[MAX_PATH * 2];
+        DWORD size = sizeof(old);
+        if (::RegGetValueW(key_.get(), nullptr, valueName_, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND,
+                           nullptr, old, &size) == ERROR_SUCCESS)
+            old_ = old;
+        Set(path);
+    }
+    ~RedirectedShellFolder() {
+        if (old_)
+            Set(*old_);
+        else
+            ::RegDeleteValueW(key_.get(), valueName_);
+    }
+
+private:
+    void Set(const std::wstring& path) {
+        const auto bytes = static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t));
+        EXPECT_EQ(::RegSetValueExW(key_.get(), valueName_, 0, REG_EXPAND_SZ,
+                                   reinterpret_cast<const BYTE*>(path.c_str()), bytes),
+                  ERROR_SUCCESS);
+    }
+
+    classlib::UniqueHkey key_;
+    const wchar_t* valueName_;
+    std::optional<std::wstring> old_;
+};
+
+class AppDataFolder : public testing::Test {
+protected:
+    std::wstring userRoot() const { return scratch_.Path() + L"\\user"; }
+    std::wstring commonRoot() const { return scratch_.Path() + L"\\common"; }
+
+    void SetUp() override {
+        ASSERT_TRUE(classlib::CreateDir(userRoot()));
+        ASSERT_TRUE(classlib::CreateDir(commonRoot()));
+    }
+
+    test_support::ScratchFolder scratch_;
+    RedirectedShellFolder user_{HKEY_CURRENT_USER, L"AppData", userRoot()};
+    RedirectedShellFolder common_{HKEY_LOCAL_MACHINE, L"Common AppData", commonRoot()};
+};
+
+TEST_F(AppDataFolder, LookupFollowsRedirection) {
+    EXPECT_EQ(desktop_util::GetSpecialFolderPath(desktop_util::sfAppData), userRoot());
+    EXPECT_EQ(desktop_util::GetSpecialFolderPath(desktop_util::sfCommonAppData), commonRoot());
+    EXPECT_EQ(desktop_util::GetSpecialFolderPath(static_cast<desktop_util::TSpecialFolder>(6)), L"");
+}
+
+TEST_F(AppDataFolder, FirstRunCreatesBothLevels) {
+    EXPECT_TRUE(InitAppDataFolder(L"ZOLT", false));
+    EXPECT_EQ(AppDataDir, userRoot() + L"\\Ortavel\\ZOLT\\");
+    EXPECT_TRUE(DirectoryExists(AppDataDir));
+    EXPECT_TRUE(InitAppDataFolder(L"ZOLT", false));  // both exist now
+    EXPECT_TRUE(InitAppDataFolder(L"Other", false));  // only the second level is new
+    EXPECT_EQ(AppDataDir, userRoot() + L"\\Ortavel\\Other\\");
+}
+
+TEST_F(AppDataFolder, FileInTheWayFailsButSetsThePath) {
+    const classlib::UniqueFile file(::CreateFileW((userRoot() + L"\\Ortavel").c_str(), GENERIC_WRITE, 0, nullptr,
+                                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(file);
+    EXPECT_FALSE(InitAppDataFolder(L"ZOLT", false));
+    EXPECT_EQ(AppDataDir, userRoot() + L"\\Ortavel\\ZOLT\\");
+}
+
+TEST_F(AppDataFolder, NameOfTwoLevelsNeedsItsParent) {
+    EXPECT_FALSE(InitAppDataFolder(L"A\\B", false));
+    EXPECT_FALSE(DirectoryExists(userRoot() + L"\\Ortavel\\A"));
+    ASSERT_TRUE(classlib::CreateDir(userRoot() + L"\\Ortavel\\A"));
+    EXPECT_TRUE(InitAppDataFolder(L"A\\B", false));
+}
+
+TEST_F(AppDataFolder, EachCallSetsOnlyItsOwnPath) {
+    ASSERT_TRUE(InitAppDataFolder(L"ZOLT", false));
+    const std::wstring user = AppDataDir;
+    EXPECT_TRUE(InitAppDataFolder(L"ZOLT", true));
+    EXPECT_EQ(CommonAppDataDir, commonRoot() + L"\\Ortavel\\ZOLT\\");
+    EXPECT_EQ(AppDataDir, user);
+    EXPECT_TRUE(InitAppDataFolder(L"Other", false));
+    EXPECT_EQ(CommonAppDataDir, commonRoot() + L"\\Ortavel\\ZOLT\\");
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "classlib/folder_utils.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "classlib/unique_handle.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+using classlib::DirectoryExists;
+using classlib::ForceDirectories;
+
+void MakeFile(const std::wstring& path) {
+    const classlib::UniqueFile file(
+        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(file);
+}
+
+TEST(DirectoryExists, OnlyForFolders) {
+    test_support::ScratchFolder scratch;
+    const std::wstring file = scratch.Path() + L"\\file";
+    MakeFile(file);
+    EXPECT_TRUE(DirectoryExists(scratch.Path()));
+    EXPECT_TRUE(DirectoryExists(scratch.Path() + L"\\"));
+    EXPECT_FALSE(DirectoryExists(file));
+    EXPECT_FALSE(DirectoryExists(scratch.Path() + L"\\missing"));
+    EXPECT_FALSE(DirectoryExists(L""));
+}
+
+TEST(CreateDir, OneLevelOnly) {
+    test_support::ScratchFolder scratch;
+    EXPECT_FALSE(classlib::CreateDir(scratch.Path() + L"\\a\\b"));
+    EXPECT_TRUE(classlib::CreateDir(scratch.Path() + L"\\a"));
+    EXPECT_FALSE(classlib::CreateDir(scratch.Path() + L"\\a"));
+}
+
+TEST(ForceDirectories, CreatesEveryMissingLevel) {
+    test_support::ScratchFolder scratch;
+    const std::wstring deep = scratch.Path() + L"\\a\\b\\c";
+    EXPECT_TRUE(ForceDirectories(deep + L"\\"));
+    EXPECT_TRUE(DirectoryExists(deep));
+    EXPECT_TRUE(ForceDirectories(deep));  // existing is success
+    EXPECT_TRUE(ForceDirectories(scratch.Path() + L"\\a\\d"));
+    EXPECT_TRUE(DirectoryExists(scratch.Path() + L"\\a\\d"));
+}
+
+TEST(ForceDirectories, FailureKeepsEarlierLevels) {
+    test_support::ScratchFolder scratch;
+    const std::wstring a = scratch.Path() + L"\\a";
+    ASSERT_TRUE(classlib::CreateDir(a));
+    MakeFile(a + L"\\file");
+    EXPECT_FALSE(ForceDirectories(a + L"\\file\\c\\d"));
+    EXPECT_FALSE(ForceDirectories(a + L"\\file"));
+    // A double quote is refused by the file system, after "new" was made.
+    EXPECT_FALSE(ForceDirectories(a + L"\\new\\bad\"\\c"));
+    EXPECT_TRUE(DirectoryExists(a + L"\\new"));
+}
+
+TEST(ForceDirectories, OddInputEndsWithAnAnswer) {
+    // Only that these return; what Wine accepts is not the point.
+    const std::wstring cases[] = {
+        L"", L"\\", L"\\\\", L"\\\\\\", L":", L"::", L"C:", L"C:\\", L"\\\\server\\share\\x", L"\\\\?\\",
+    };
+    for (const auto& path : cases) ForceDirectories(path);
+
+    test_support::ScratchFolder scratch;
+    // Thousands of levels below one that cannot be made: every level is
+    // looked at on the way up, then the walk stops at the refused one.
+    std::wstring deep = scratch.Path() + L"\\bad\"";
+    while (deep.size() < 8000) deep += L"\\a";
+    EXPECT_FALSE(ForceDirectories(deep));
+    EXPECT_FALSE(ForceDirectories(scratch.Path() + L"\\" + std::wstring(32000, L'x')));
+}
+
+TEST(ForceDirectories, RelativeNamesAreRefused) {
+    // Without a folder part a name's parent is empty, which cannot be made.
+    EXPECT_FALSE(ForceDirectories(L"zolt-relative-name"));
+    EXPECT_FALSE(DirectoryExists(L"zolt-relative-name"));
+}
+
+}  // namespace
