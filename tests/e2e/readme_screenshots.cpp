@@ -1,0 +1,125 @@
+// Not a test: the pictures of the README, taken from the real program.
+// scripts/screenshots.sh runs it with ZOLT_SCREENSHOT_DIR set to a Windows
+// folder and turns the bitmaps it leaves there into PNG files.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "classlib/unique_handle.h"
+#include "tests/support/process.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/window_driver.h"
+
+namespace {
+
+using namespace test_support;
+
+constexpr DWORD kTimeoutMs = 15000;
+
+// Copies what the screen shows of `window` into a 32-bit bitmap file.
+bool SaveWindowPicture(HWND window, const std::wstring& file) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    classlib::UniqueHdcScreen screen(::GetDC(nullptr));
+    if (!screen || width <= 0 || height <= 0) return false;
+    const HDC memory = ::CreateCompatibleDC(screen.get());
+    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen.get(), width, height);
+    const HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::BitBlt(memory, 0, 0, width, height, screen.get(), rect.left, rect.top, SRCCOPY);
+    ::SelectObject(memory, old);
+
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof(info);
+    info.biWidth = width;
+    info.biHeight = height;  // bottom-up, as the file format wants
+    info.biPlanes = 1;
+    info.biBitCount = 32;
+    info.biCompression = BI_RGB;
+    std::vector<char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    const int rows = ::GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(),
+                                 reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    if (rows != height) return false;
+
+    BITMAPFILEHEADER header{};
+    header.bfType = 0x4D42;  // "BM"
+    header.bfOffBits = sizeof(header) + sizeof(info);
+    header.bfSize = static_cast<DWORD>(header.bfOffBits + pixels.size());
+    std::vector<char> bytes(reinterpret_cast<const char*>(&header),
+                            reinterpret_cast<const char*>(&header + 1));
+    bytes.insert(bytes.end(), reinterpret_cast<const char*>(&info),
+                 reinterpret_cast<const char*>(&info + 1));
+    bytes.insert(bytes.end(), pixels.begin(), pixels.end());
+    classlib::UniqueFile out(::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    return out &&
+           ::WriteFile(out.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                       nullptr) &&
+           written == bytes.size();
+}
+
+// Has the program paint the whole window now (the paint messages are sent,
+// so this returns once it has drawn).
+void PaintNow(HWND top) {
+    ::RedrawWindow(
+        top, nullptr, nullptr,
+        RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW);
+}
+
+HWND FindChild(HWND top, const std::function<bool(HWND child, DWORD style)>& wanted) {
+    for (HWND child : ChildWindows(top)) {
+        if (wanted(child, static_cast<DWORD>(::GetWindowLongW(child, GWL_STYLE)))) return child;
+    }
+    return nullptr;
+}
+
+bool IsEdit(HWND child) { return ClassNameOf(child) == L"ClasslibEdit"; }
+
+TEST(ReadmeScreenshots, DISABLED_BothModes) {
+    const char* outputDir = std::getenv("ZOLT_SCREENSHOT_DIR");
+    ASSERT_NE(outputDir, nullptr) << "set ZOLT_SCREENSHOT_DIR to a Windows folder";
+    const std::wstring output(outputDir, outputDir + std::char_traits<char>::length(outputDir));
+
+    ScratchFolder scratch;
+    const std::wstring target = scratch.Path() + L"\\プロジェクト";
+    ASSERT_TRUE(::CreateDirectoryW(target.c_str(), nullptr));
+    Process program(L"\"" + BinDir() + L"\\ZOLT.exe\" \"" + target + L"\"");
+    const HWND top = WaitForTopWindow(program.Id(), L"ClasslibForm", kTimeoutMs);
+    ASSERT_NE(top, nullptr);
+    ::WaitForInputIdle(program.Handle(), kTimeoutMs);
+
+    const HWND name = FindChild(top, [](HWND child, DWORD style) {
+        return IsEdit(child) && !(style & (ES_READONLY | ES_MULTILINE));
+    });
+    const HWND list = FindChild(
+        top, [](HWND child, DWORD style) { return IsEdit(child) && (style & ES_MULTILINE); });
+    const HWND many = FindChild(top, [](HWND child, DWORD) {
+        return ClassNameOf(child) == L"ClasslibButton" && WindowText(child) == L"複数(&M)";
+    });
+    ASSERT_TRUE(name && list && many);
+    const std::wstring typed = L"2024\\報告書";
+    ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
+    ::SendMessageW(name, EM_SETSEL, typed.size(), typed.size());
+    PaintNow(top);
+    EXPECT_TRUE(SaveWindowPicture(top, output + L"\\zolt-single.bmp"));
+
+    ::SendMessageW(many, BM_CLICK, 0, 0);
+    const std::wstring lines = L"資料\r\n画像\r\n2024\\報告書";
+    ::SendMessageW(list, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(lines.c_str()));
+    PaintNow(top);
+    EXPECT_TRUE(SaveWindowPicture(top, output + L"\\zolt-multiple.bmp"));
+
+    ::PostMessageW(top, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(kTimeoutMs), std::optional<DWORD>(0));
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// ZOLT.exe as Explorer starts it: a folder argument, a window that lay
+// behind it, keys and clicks from outside, and what is left on disk.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "classlib/folder_utils.h"
+#include "classlib/unique_handle.h"
+#include "tests/support/process.h"
+#include "tests/support/pump_messages.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/window_driver.h"
+
+namespace {
+
+using namespace test_support;
+
+constexpr DWORD kStartTimeoutMs = 15000;
+constexpr DWORD kExitTimeoutMs = 15000;
+const wchar_t kOtherClass[] = L"ZoltTestOtherWindow";
+
+struct KeyMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    bool operator==(const KeyMessage&) const = default;
+};
+
+std::vector<KeyMessage> received;
+
+LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_KEYDOWN || message == WM_KEYUP) received.push_back({message, wParam, lParam});
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+const std::vector<KeyMessage> kRefresh = {{WM_KEYDOWN, VK_F5, 0}, {WM_KEYUP, VK_F5, 0}};
+
+// A window of ours made foreground, standing in for the window the user
+// started ZOLT from.
+classlib::UniqueHwnd MakeForegroundWindow(const wchar_t* className) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = RecordingProc;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = className;
+    ::RegisterClassW(&wc);  // fails harmlessly when already registered
+    classlib::UniqueHwnd window(::CreateWindowExW(0, className, L"stand-in",
+                                                  WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 400,
+                                                  300, nullptr, nullptr, wc.hInstance, nullptr));
+    if (!window) return window;
+    ::SetForegroundWindow(window.get());
+    PumpMessagesUntil([&] { return ::GetForegroundWindow() == window.get(); });
+    return window;
+}
+
+// ZOLT's window and its controls, told apart by kind and caption.
+struct ZoltWindow {
+    HWND top = nullptr;
+    HWND path = nullptr;  // read-only line
+    HWND name = nullptr;  // one-line name field
+    HWND list = nullptr;  // multi-line list
+
+    HWND Button(const std::wstring& caption) const {
+        for (HWND child : ChildWindows(top)) {
+            if (ClassNameOf(child) == L"ClasslibButton" && WindowText(child) == caption)
+                return child;
+        }
+        return nullptr;
+    }
+};
+
+class Zolt : public testing::Test {
+protected:
+    void SetUp() override {
+        received.clear();
+        target_ = scratch_.Path() + L"\\my folder 新規";
+        ASSERT_TRUE(::CreateDirectoryW(target_.c_str(), nullptr));
+    }
+
+    static std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+
+    // Starts ZOLT.exe with `arguments` and waits until its window is up and
+    // the program waits for input.
+    ZoltWindow Start(const std::wstring& arguments) {
+        process_.emplace(Quoted(BinDir() + L"\\ZOLT.exe") +
+                         (arguments.empty() ? L"" : L" " + arguments));
+        ZoltWindow zolt;
+        zolt.top = WaitForTopWindow(process_->Id(), L"ClasslibForm", kStartTimeoutMs);
+        if (zolt.top == nullptr) return zolt;
+        ::WaitForInputIdle(process_->Handle(), kStartTimeoutMs);
+        for (HWND child : ChildWindows(zolt.top)) {
+            if (ClassNameOf(child) != L"ClasslibEdit") continue;
+            const auto style = static_cast<DWORD>(::GetWindowLongW(child, GWL_STYLE));
+            ((style & ES_MULTILINE)  ? zolt.list
+             : (style & ES_READONLY) ? zolt.path
+                                     : zolt.name) = child;
+        }
+        return zolt;
+    }
+
+    // Waits for the program to end, handling what it posts to us meanwhile
+    // and everything posted before it ended.
+    std::optional<DWORD> WaitForExit() {
+        PumpMessagesUntil([&] { return process_->WaitForExit(0).has_value(); }, kExitTimeoutMs);
+        PumpMessagesUntil([] { return true; }, 0);
+        return process_->WaitForExit(0);
+    }
+
+    // Replaces the text the way a paste does: the control reports the change.
+    static void Paste(HWND edit, const std::wstring& text) {
+        ::SendMessageW(edit, EM_SETSEL, 0, -1);
+        ::SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+
+    bool Exists(const std::wstring& below) const {
+        return classlib::DirectoryExists(target_ + L"\\" + below);
+    }
+
+    ScratchFolder scratch_;
+    std::wstring target_;
+    std::optional<Process> process_;
+};
+
+TEST_F(Zolt, EnterCreatesBothLevelsAndRefreshesTheExplorerWindowBehind) {
+    const auto explorer = MakeForegroundWindow(L"CabinetWClass");
+    ASSERT_TRUE(explorer);
+    const ZoltWindow zolt = Start(Quoted(target_));
+    ASSERT_NE(zolt.top, nullptr);
+    ASSERT_NE(zolt.name, nullptr);
+    EXPECT_EQ(WindowText(zolt.path), target_);
+
+    const std::wstring name = L"2024\\report";
+    ::SendMessageW(zolt.name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    ::PostMessageW(zolt.name, WM_KEYDOWN, VK_RETURN, 0);
+
+    EXPECT_EQ(WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_TRUE(Exists(L"2024"));
+    EXPECT_TRUE(Exists(L"2024\\report"));
+    EXPECT_EQ(received, kRefresh);
+}
+
+TEST_F(Zolt, AnotherKindOfWindowBehindGetsNothing) {
+    const auto other = MakeForegroundWindow(kOtherClass);
+    ASSERT_TRUE(other);
+    const ZoltWindow zolt = Start(Quoted(target_));
+    ASSERT_NE(zolt.name, nullptr);
+
+    const std::wstring name = L"new";
+    ::SendMessageW(zolt.name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    ::PostMessageW(zolt.name, WM_KEYDOWN, VK_RETURN, 0);
+
+    EXPECT_EQ(WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_TRUE(Exists(L"new"));
+    EXPECT_TRUE(received.empty());
+}
+
+TEST_F(Zolt, MultipleModeReportsTheFolderThatCannotBeMadeAndMakesTheOthers) {
+    const auto explorer = MakeForegroundWindow(L"CabinetWClass");
+    ASSERT_TRUE(explorer);
+    const ZoltWindow zolt = Start(Quoted(target_));
+    ASSERT_NE(zolt.list, nullptr);
+
+    ::SendMessageW(zolt.Button(L"複数(&M)"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(::IsWindowVisible(zolt.list));
+    Paste(zolt.list, L"x\r\ny\r\nbad\"name");
+    // Alt+L presses OK in multiple mode; the box it opens is modal, so post.
+    ::PostMessageW(zolt.list, WM_SYSCHAR, L'l', 0);
+
+    const HWND box = WaitForMessageBox(process_->Id(), kStartTimeoutMs);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(WindowText(box), L"ZOLT");
+    EXPECT_EQ(MessageBoxText(box), target_ + L"\\bad\"name\r\n作成できません。");
+    // Centred in the work area of the (only) monitor.
+    RECT boxRect{}, work{};
+    ::GetWindowRect(box, &boxRect);
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_NEAR(boxRect.left + boxRect.right, work.left + work.right, 2);
+    EXPECT_NEAR(boxRect.top + boxRect.bottom, work.top + work.bottom, 2);
+    DismissMessageBox(box);
+
+    // A second box would keep the program from ending.
+    EXPECT_EQ(WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_TRUE(Exists(L"x"));
+    EXPECT_TRUE(Exists(L"y"));
+    EXPECT_EQ(received, kRefresh);
+}
+
+TEST_F(Zolt, TargetGoneBeforeOkGivesOneBoxAndNoFolder) {
+    const ZoltWindow zolt = Start(Quoted(target_));
+    ASSERT_NE(zolt.name, nullptr);
+    const std::wstring name = L"new";
+    ::SendMessageW(zolt.name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    ASSERT_TRUE(::IsWindowEnabled(zolt.Button(L"OK[ENTER]")));
+
+    // The folder goes and a file takes its name, so nothing can be made there.
+    ASSERT_TRUE(::RemoveDirectoryW(target_.c_str()));
+    ASSERT_TRUE(classlib::UniqueFile(::CreateFileW(target_.c_str(), GENERIC_WRITE, 0, nullptr,
+                                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    ::PostMessageW(zolt.name, WM_KEYDOWN, VK_RETURN, 0);
+
+    const HWND box = WaitForMessageBox(process_->Id(), kStartTimeoutMs);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), target_ + L"\\new\r\n作成できません。");
+    DismissMessageBox(box);
+    EXPECT_EQ(WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_FALSE(classlib::DirectoryExists(target_ + L"\\new"));
+}
+
+TEST_F(Zolt, PathLineShowsTheFirstArgumentAsGiven) {
+    struct Case {
+        const char* what;
+        std::wstring arguments;
+        std::wstring shown;
+    };
+    const Case cases[] = {
+        {"no argument", L"", L""},
+        {"quoted drive root", L"\"C:\\\"", L"C:\\"},
+        {"two arguments", Quoted(target_) + L" " + Quoted(scratch_.Path()), target_},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ZoltWindow zolt = Start(c.arguments);
+        ASSERT_NE(zolt.path, nullptr);
+        EXPECT_EQ(WindowText(zolt.path), c.shown);
+        ::PostMessageW(zolt.top, WM_CLOSE, 0, 0);
+        EXPECT_EQ(WaitForExit(), std::optional<DWORD>(0));
+    }
+}
+
+}  // namespace

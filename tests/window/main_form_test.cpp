@@ -1,0 +1,503 @@
+// The main window of ZOLT as a user meets it: its controls, both entry modes,
+// the OK rules against a real folder, the window height and the keyboard.
+#include "folder_tool/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classlib/application.h"
+#include "classlib/folder_utils.h"
+#include "classlib/param_str.h"
+#include "classlib/screen.h"
+#include "classlib/unique_handle.h"
+#include "desktop_util/app_data_folder.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+using classlib::TWinControl;
+using folder_tool::TMainForm;
+using test_support::ScratchFolder;
+
+const wchar_t kOfferMultiple[] = L"複数(&M)";
+const wchar_t kOfferSingle[] = L"単一(&M)";
+
+// Replaces the control's text the way a paste does, so that the control
+// reports the change (a memo reports none for a plain WM_SETTEXT).
+void Paste(TWinControl* control, const std::wstring& text) {
+    ::SendMessageW(control->Handle(), EM_SETSEL, 0, -1);
+    ::SendMessageW(control->Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// Holds the given modifier keys down for this thread while it lives.
+class HeldKeys {
+public:
+    explicit HeldKeys(std::initializer_list<int> keys) {
+        ::GetKeyboardState(saved_);
+        BYTE state[256];
+        ::GetKeyboardState(state);
+        for (int key : keys) state[key] |= 0x80;
+        ::SetKeyboardState(state);
+    }
+    ~HeldKeys() { ::SetKeyboardState(saved_); }
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+private:
+    BYTE saved_[256];
+};
+
+int Scaled(const TMainForm& form, int designPixels) {
+    return ::MulDiv(designPixels, form.CurrentPPI(), 96);
+}
+
+int OuterHeight(HWND window) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    return rect.bottom - rect.top;
+}
+
+// Every folder directly inside `path`.
+std::vector<std::wstring> SubFolders(const std::wstring& path) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW data;
+    classlib::UniqueFindHandle find(::FindFirstFileW((path + L"\\*").c_str(), &data));
+    if (!find) return names;
+    do {
+        const std::wstring name = data.cFileName;
+        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != L"." && name != L"..")
+            names.push_back(name);
+    } while (::FindNextFileW(find.get(), &data));
+    return names;
+}
+
+class MainWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The window reads and writes its settings file here; a folder of its
+        // own keeps the program's real settings out of these tests.
+        ASSERT_TRUE(desktop_util::InitAppDataFolder(L"ZOLT window tests", false));
+    }
+
+    void SetUp() override {
+        form_.reset(classlib::CreateForm<TMainForm>(nullptr));
+        form_->Show();
+        startPath_ = form_->EditPath->Text();
+        form_->EditPath->SetText(scratch_.Path());
+        ASSERT_TRUE(::CreateDirectoryW((scratch_.Path() + L"\\old").c_str(), nullptr));
+    }
+
+    // Posts a key to the focused control and lets the application's loop
+    // handle it, dialog keys included. A posted message is in the queue
+    // already, so one pass handles it and whatever it posts in turn.
+    void Press(UINT message, WPARAM key) {
+        ::PostMessageW(::GetFocus(), message, key, 0);
+        classlib::Application().ProcessMessages();
+    }
+    void PressKey(WPARAM key) { Press(WM_KEYDOWN, key); }
+    void PressAlt(wchar_t character) { Press(WM_SYSCHAR, character); }
+
+    TWinControl* Focused() const { return TWinControl::FromHandle(::GetFocus()); }
+    bool WindowShown() const { return ::IsWindowVisible(form_->Handle()) != FALSE; }
+    void SwitchMode() { form_->BtnMany->Click(); }
+
+    ScratchFolder scratch_;  // declared first so that it goes last
+    std::unique_ptr<TMainForm> form_;
+    std::wstring startPath_;
+};
+
+TEST_F(MainWindow, ControlsAsDesigned) {
+    TMainForm& form = *form_;
+    EXPECT_EQ(form.Caption(), L"ZOLT");
+    EXPECT_EQ(form.MExp, nullptr);
+
+    struct Expected {
+        TWinControl* control;
+        TWinControl* parent;
+        classlib::TAlign align;
+        int tabOrder;
+        const wchar_t* caption;  // null: not a button
+    };
+    const Expected table[] = {
+        {form.MemoDir, &form, classlib::alClient, 3, nullptr},
+        {form.EditPath, &form, classlib::alTop, 1, nullptr},
+        {form.EditDir, &form, classlib::alTop, 0, nullptr},
+        {form.PanelBtn, &form, classlib::alBottom, 2, nullptr},
+        {form.BtnOption, form.PanelBtn, classlib::alLeft, 3, L"設定"},
+        {form.BtnOK, form.PanelBtn, classlib::alRight, 0, L"OK[ENTER]"},
+        {form.BtnCancel, form.PanelBtn, classlib::alRight, 1, L"キャンセル[ESC]"},
+        {form.BtnMany, form.PanelBtn, classlib::alLeft, 2, kOfferMultiple},
+    };
+    for (const Expected& row : table) {
+        SCOPED_TRACE(testing::Message() << "control " << row.control->Name().c_str());
+        EXPECT_EQ(row.control->Parent(), row.parent);
+        EXPECT_EQ(::GetParent(row.control->Handle()), row.parent->Handle());
+        EXPECT_EQ(row.control->Align(), row.align);
+        EXPECT_EQ(row.control->TabOrder(), row.tabOrder);
+        if (row.caption) {
+            EXPECT_EQ(row.control->Caption(), row.caption);
+        }
+    }
+    EXPECT_EQ(form.PPMenu->Count(), 1);
+    EXPECT_EQ(form.PPMenu->Items(0), form.PPMostTop);
+    EXPECT_EQ(form.PPMostTop->Caption(), L"常に手前に表示");
+
+    // Fixed border with system menu and minimise box only.
+    const auto style = static_cast<DWORD>(::GetWindowLongW(form.Handle(), GWL_STYLE));
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+
+    EXPECT_TRUE(::GetWindowLongW(form.EditPath->Handle(), GWL_STYLE) & ES_READONLY);
+    EXPECT_FALSE(form.EditPath->TabStop());
+    EXPECT_EQ(::SendMessageW(form.EditDir->Handle(), EM_GETLIMITTEXT, 0, 0), 256);
+    const auto memoStyle = static_cast<DWORD>(::GetWindowLongW(form.MemoDir->Handle(), GWL_STYLE));
+    EXPECT_TRUE(memoStyle & ES_MULTILINE);
+    EXPECT_TRUE(memoStyle & ES_WANTRETURN);
+    EXPECT_FALSE(memoStyle &
+                 (ES_AUTOHSCROLL | WS_HSCROLL | WS_VSCROLL));  // word wrap, no scroll bars
+}
+
+TEST_F(MainWindow, LayoutFillsTheWindowTopToBottomAndButtonsSitAtBothEnds) {
+    TMainForm& form = *form_;
+    const int clientWidth = form.ClientSize().cx;
+    EXPECT_EQ(clientWidth, Scaled(form, 632));
+
+    EXPECT_EQ(form.EditPath->Top(), 0);
+    EXPECT_EQ(form.EditDir->Top(), form.EditPath->Height());
+    EXPECT_EQ(form.PanelBtn->Top() + form.PanelBtn->Height(), form.ClientSize().cy);
+    EXPECT_EQ(form.PanelBtn->Height(), Scaled(form, 30));
+    for (TWinControl* control :
+         std::initializer_list<TWinControl*>{form.EditPath, form.EditDir, form.PanelBtn})
+        EXPECT_EQ(control->Width(), clientWidth);
+
+    // Left: BtnOption then BtnMany; right: BtnOK then BtnCancel, inside a
+    // one-pixel bevel.
+    const int panelWidth = form.PanelBtn->Width();
+    EXPECT_EQ(form.BtnOption->Left(), 1);
+    EXPECT_EQ(form.BtnMany->Left(), form.BtnOption->Left() + form.BtnOption->Width());
+    EXPECT_EQ(form.BtnCancel->Left() + form.BtnCancel->Width(), panelWidth - 1);
+    EXPECT_EQ(form.BtnOK->Left() + form.BtnOK->Width(), form.BtnCancel->Left());
+    EXPECT_EQ(form.BtnOK->Width(), Scaled(form, 115));
+    EXPECT_EQ(form.BtnOption->Height(), Scaled(form, 28));
+}
+
+TEST_F(MainWindow, FontsAreTheMenuFontForTheWindowAndItsOwnForTheList) {
+    TMainForm& form = *form_;
+    // What the windows really draw with, read back from them.
+    const auto fontOf = [](TWinControl* control) {
+        LOGFONTW font{};
+        ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(control->Handle(), WM_GETFONT, 0, 0)),
+                     sizeof(font), &font);
+        return font;
+    };
+    const std::wstring menuFont = classlib::Screen().MenuFontName();
+    ASSERT_FALSE(menuFont.empty());
+    for (TWinControl* control :
+         std::initializer_list<TWinControl*>{form.EditPath, form.EditDir, form.BtnOK}) {
+        const LOGFONTW font = fontOf(control);
+        EXPECT_EQ(std::wstring(font.lfFaceName), menuFont);
+        EXPECT_EQ(font.lfHeight, Scaled(form, -12));
+    }
+    const LOGFONTW memoFont = fontOf(form.MemoDir);
+    EXPECT_EQ(std::wstring(memoFont.lfFaceName), L"MS UI Gothic");
+    EXPECT_EQ(memoFont.lfHeight, Scaled(form, -13));
+    EXPECT_EQ(memoFont.lfCharSet, SHIFTJIS_CHARSET);
+
+    // The edit fields are as high as their font plus eight border heights.
+    classlib::UniqueHdcScreen screen(::GetDC(nullptr));
+    const HGDIOBJ old = ::SelectObject(
+        screen.get(),
+        reinterpret_cast<HFONT>(::SendMessageW(form.EditDir->Handle(), WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(screen.get(), &metrics);
+    ::SelectObject(screen.get(), old);
+    const int expected = metrics.tmHeight + 8 * ::GetSystemMetrics(SM_CYBORDER);
+    EXPECT_EQ(form.EditDir->Height(), expected);
+    EXPECT_EQ(form.EditPath->Height(), expected);
+}
+
+TEST_F(MainWindow, StartsInSingleNameModeWithTheCaretInTheNameField) {
+    TMainForm& form = *form_;
+    EXPECT_EQ(form.BtnMany->Caption(), kOfferMultiple);
+    EXPECT_TRUE(form.IsSingleNameMode());
+    EXPECT_TRUE(::IsWindowVisible(form.EditDir->Handle()));
+    EXPECT_FALSE(::IsWindowVisible(form.MemoDir->Handle()));
+    EXPECT_FALSE(form.BtnOK->Enabled());
+    EXPECT_TRUE(form.BtnOK->Default());
+    EXPECT_TRUE(form.BtnCancel->Cancel());
+    EXPECT_EQ(Focused(), form.EditDir);
+    // The path line starts with this process's first argument.
+    EXPECT_EQ(startPath_, classlib::ParamStr(1));
+}
+
+TEST_F(MainWindow, ModeSwitchSetsCaptionsRolesControlAndFocus) {
+    TMainForm& form = *form_;
+    for (int round = 0; round < 2; ++round) {
+        SwitchMode();
+        EXPECT_EQ(form.BtnMany->Caption(), kOfferSingle);
+        EXPECT_FALSE(form.IsSingleNameMode());
+        EXPECT_EQ(form.BtnOK->Caption(), L"OK(&L)");
+        EXPECT_FALSE(form.BtnOK->Default());
+        EXPECT_EQ(form.BtnCancel->Caption(), L"キャンセル(&Q)");
+        EXPECT_FALSE(form.BtnCancel->Cancel());
+        EXPECT_FALSE(::IsWindowVisible(form.EditDir->Handle()));
+        EXPECT_TRUE(::IsWindowVisible(form.MemoDir->Handle()));
+        EXPECT_EQ(Focused(), form.MemoDir);
+
+        SwitchMode();
+        EXPECT_EQ(form.BtnMany->Caption(), kOfferMultiple);
+        EXPECT_TRUE(form.IsSingleNameMode());
+        EXPECT_EQ(form.BtnOK->Caption(), L"OK[ENTER]");
+        EXPECT_TRUE(form.BtnOK->Default());
+        EXPECT_EQ(form.BtnCancel->Caption(), L"キャンセル[ESC]");
+        EXPECT_TRUE(form.BtnCancel->Cancel());
+        EXPECT_TRUE(::IsWindowVisible(form.EditDir->Handle()));
+        EXPECT_FALSE(::IsWindowVisible(form.MemoDir->Handle()));
+        EXPECT_EQ(Focused(), form.EditDir);
+    }
+}
+
+TEST_F(MainWindow, OkRuleInSingleNameMode) {
+    struct Case {
+        const wchar_t* target;  // below the scratch folder; null: the scratch folder itself
+        const wchar_t* name;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {nullptr, L"new", true},        {nullptr, L"2024\\report", true},
+        {nullptr, L"old", false},  // exists
+        {nullptr, L"old1", true},  // one more character makes it new
+        {nullptr, L"old\\inner", true}, {nullptr, L"", false},
+        {nullptr, L"bad*name", false},  {nullptr, L"   ", false},
+        {nullptr, L"𠮷野家", true},     // surrogate pair
+        {L"\\missing", L"new", false},  // target missing
+        {L"\\old", L"new", true},
+    };
+    for (const Case& c : cases) {
+        const std::wstring target = scratch_.Path() + (c.target ? c.target : L"");
+        SCOPED_TRACE(testing::Message()
+                     << "target suffix " << (c.target ? c.target : L"") << ", name " << c.name);
+        form_->EditPath->SetText(target);
+        Paste(form_->EditDir, L"x");  // a real change, whatever the previous case left
+        Paste(form_->EditDir, c.name);
+        EXPECT_EQ(form_->BtnOK->Enabled(), c.enabled);
+    }
+}
+
+TEST_F(MainWindow, OkRuleInMultipleMode) {
+    struct Case {
+        const wchar_t* target;
+        const wchar_t* text;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {nullptr, L"a\r\nb", true},
+        {nullptr, L"a\r\nb\r\n", true},       // one break at the end starts no line
+        {nullptr, L"a\r\n\r\nb", false},      // empty line between
+        {nullptr, L"a\r\nb\r\n\r\n", false},  // empty last line
+        {nullptr, L"\r\na", false},
+        {nullptr, L"a\r\nold", false},  // exists
+        {nullptr, L"a\r\nold\\b", true},
+        {nullptr, L"a\r\nb:c", false},
+        {nullptr, L"a\r\na", true},  // twice the same new name
+        {nullptr, L"", true},        // no lines at all
+        {L"\\missing", L"a\r\nb", false},
+        {L"\\missing", L"", false},
+    };
+    SwitchMode();
+    for (const Case& c : cases) {
+        const std::wstring target = scratch_.Path() + (c.target ? c.target : L"");
+        SCOPED_TRACE(testing::Message()
+                     << "target suffix " << (c.target ? c.target : L"") << ", list " << c.text);
+        form_->EditPath->SetText(target);
+        Paste(form_->MemoDir, L"x");
+        Paste(form_->MemoDir, c.text);
+        EXPECT_EQ(form_->BtnOK->Enabled(), c.enabled);
+    }
+}
+
+TEST_F(MainWindow, OkDisabledRightAfterEveryModeSwitch) {
+    TMainForm& form = *form_;
+    for (int round = 0; round < 3; ++round) {
+        Paste(form.EditDir, L"new");
+        ASSERT_TRUE(form.BtnOK->Enabled());
+        SwitchMode();
+        EXPECT_FALSE(form.BtnOK->Enabled()) << "to multiple mode, round " << round;
+        EXPECT_TRUE(form.MemoDir->Text().empty());
+
+        Paste(form.MemoDir, L"a\r\nb");
+        ASSERT_TRUE(form.BtnOK->Enabled());
+        SwitchMode();
+        EXPECT_FALSE(form.BtnOK->Enabled()) << "to single-name mode, round " << round;
+        EXPECT_TRUE(form.EditDir->Text().empty());
+    }
+}
+
+TEST_F(MainWindow, HeightDoublesInMultipleModeAndComesBackExactly) {
+    TMainForm& form = *form_;
+    const int expected = static_cast<int>(1.8 * form.PanelBtn->Height()) + form.EditPath->Height() +
+                         form.EditDir->Height();
+    EXPECT_EQ(form.MHeight, expected);
+    EXPECT_EQ(OuterHeight(form.Handle()), form.MHeight);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        SwitchMode();
+        EXPECT_EQ(OuterHeight(form.Handle()), 2 * form.MHeight);
+        SwitchMode();
+        EXPECT_EQ(OuterHeight(form.Handle()), form.MHeight);
+    }
+    EXPECT_EQ(form.MHeight, expected);
+    // The list takes the room between the name lines and the buttons.
+    SwitchMode();
+    EXPECT_EQ(form.MemoDir->Top(), form.EditPath->Height() + form.EditDir->Height());
+    EXPECT_EQ(form.MemoDir->Top() + form.MemoDir->Height(), form.PanelBtn->Top());
+}
+
+TEST_F(MainWindow, EnterInSingleNameModePressesOkOnlyWhenEnabledAndNoModifierHeld) {
+    const std::wstring created = scratch_.Path() + L"\\2024\\report";
+    PressKey(VK_RETURN);  // OK disabled: the field gets the key
+    EXPECT_TRUE(WindowShown());
+
+    Paste(form_->EditDir, L"2024\\report");
+    ASSERT_TRUE(form_->BtnOK->Enabled());
+    for (int modifier : {VK_SHIFT, VK_CONTROL, VK_MENU}) {
+        HeldKeys held{modifier};
+        PressKey(VK_RETURN);
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(WindowShown()) << "modifier " << modifier;
+    }
+    EXPECT_FALSE(classlib::DirectoryExists(created));
+
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(classlib::DirectoryExists(created));
+    EXPECT_FALSE(WindowShown());
+}
+
+TEST_F(MainWindow, EscInSingleNameModePressesCancel) {
+    Paste(form_->EditDir, L"new");
+    PressKey(VK_ESCAPE);
+    EXPECT_FALSE(WindowShown());
+    EXPECT_FALSE(classlib::DirectoryExists(scratch_.Path() + L"\\new"));
+}
+
+TEST_F(MainWindow, EnterInMultipleModeBreaksTheLineAndEscDoesNothing) {
+    SwitchMode();
+    Paste(form_->MemoDir, L"a");
+    ASSERT_TRUE(form_->BtnOK->Enabled());
+    PressKey(VK_RETURN);
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WindowShown());
+    EXPECT_EQ(form_->MemoDir->Text(), L"a\r\n");
+    EXPECT_TRUE(SubFolders(scratch_.Path()) == std::vector<std::wstring>{L"old"});
+}
+
+TEST_F(MainWindow, AltKeysSwitchModeAndReachOkAndCancelInMultipleMode) {
+    TMainForm& form = *form_;
+    // The single-name captions carry no accelerator.
+    Paste(form.EditDir, L"new");
+    PressAlt(L'l');
+    PressAlt(L'q');
+    EXPECT_TRUE(WindowShown());
+
+    PressAlt(L'm');
+    EXPECT_EQ(form.BtnMany->Caption(), kOfferSingle);
+    PressAlt(L'M');
+    EXPECT_EQ(form.BtnMany->Caption(), kOfferMultiple);
+
+    PressAlt(L'm');
+    Paste(form.MemoDir, L"x\r\ny");
+    PressAlt(L'l');
+    EXPECT_FALSE(WindowShown());
+    EXPECT_TRUE(classlib::DirectoryExists(scratch_.Path() + L"\\x"));
+    EXPECT_TRUE(classlib::DirectoryExists(scratch_.Path() + L"\\y"));
+}
+
+TEST_F(MainWindow, AltQInMultipleModeCancels) {
+    SwitchMode();
+    Paste(form_->MemoDir, L"x");
+    PressAlt(L'q');
+    EXPECT_FALSE(WindowShown());
+    EXPECT_FALSE(classlib::DirectoryExists(scratch_.Path() + L"\\x"));
+}
+
+TEST_F(MainWindow, TabVisitsTheControlsInTabOrder) {
+    TMainForm& form = *form_;
+    Paste(form.EditDir, L"new");  // OK enabled, so it takes the focus too
+    std::vector<TWinControl*> visited;
+    for (int i = 0; i < 5; ++i) {
+        PressKey(VK_TAB);
+        visited.push_back(Focused());
+    }
+    EXPECT_EQ(visited, (std::vector<TWinControl*>{form.BtnOK, form.BtnCancel, form.BtnMany,
+                                                  form.BtnOption, form.EditDir}));
+
+    SwitchMode();  // OK disabled: skipped
+    visited.clear();
+    for (int i = 0; i < 4; ++i) {
+        PressKey(VK_TAB);
+        visited.push_back(Focused());
+    }
+    EXPECT_EQ(visited, (std::vector<TWinControl*>{form.BtnCancel, form.BtnMany, form.BtnOption,
+                                                  form.MemoDir}));
+}
+
+TEST_F(MainWindow, EnterOnAFocusedButtonPressesThatButton) {
+    form_->BtnMany->SetFocus();
+    PressKey(VK_RETURN);
+    EXPECT_EQ(form_->BtnMany->Caption(), kOfferSingle);
+}
+
+TEST_F(MainWindow, NameWiderThanTheListStaysOneName) {
+    TMainForm& form = *form_;
+    SwitchMode();
+    const std::wstring longName(200, L'w');
+    Paste(form.MemoDir, longName + L"\r\nshort");
+    // The control shows it on several lines, which must not make it several names.
+    ASSERT_GT(::SendMessageW(form.MemoDir->Handle(), EM_GETLINECOUNT, 0, 0), 2);
+    ASSERT_TRUE(form.BtnOK->Enabled());
+
+    form.BtnOK->Click();
+    auto folders = SubFolders(scratch_.Path());
+    std::sort(folders.begin(), folders.end());
+    EXPECT_EQ(folders, (std::vector<std::wstring>{L"old", L"short", longName}));
+}
+
+TEST_F(MainWindow, LongNamesAndLongListsGetAnAnswer) {
+    TMainForm& form = *form_;
+    // The field keeps 256 code units of a longer paste.
+    Paste(form.EditDir, std::wstring(300, L'n'));
+    EXPECT_EQ(form.EditDir->Text(), std::wstring(256, L'n'));
+    EXPECT_TRUE(form.BtnOK->Enabled());
+
+    SwitchMode();
+    std::wstring list;
+    for (int i = 0; i < 10000; ++i) list += L"n" + std::to_wstring(i) + L"\r\n";
+    Paste(form.MemoDir, list);
+    EXPECT_TRUE(form.BtnOK->Enabled());
+    Paste(form.MemoDir, list + L"old");
+    EXPECT_FALSE(form.BtnOK->Enabled());
+    Paste(form.MemoDir, L"old\r\n" + list);
+    EXPECT_FALSE(form.BtnOK->Enabled());
+}
+
+TEST_F(MainWindow, AlwaysOnTopItemChecksItselfAndMovesTheWindow) {
+    const auto topmost = [&] {
+        return (::GetWindowLongW(form_->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    };
+    const bool before = form_->PPMostTop->Checked();
+    form_->PPMostTop->Click();
+    EXPECT_EQ(form_->PPMostTop->Checked(), !before);
+    EXPECT_EQ(topmost(), !before);
+    form_->PPMostTop->Click();
+    EXPECT_EQ(form_->PPMostTop->Checked(), before);
+    EXPECT_EQ(topmost(), before);
+}
+
+}  // namespace
