@@ -1,0 +1,139 @@
+#include "folder_tool/explorer_link.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "classlib/unique_handle.h"
+#include "tests/support/pump_messages.h"
+
+namespace {
+
+using classlib::UniqueHwnd;
+using folder_tool::FindExplorerWindow;
+
+struct KeyMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    bool operator==(const KeyMessage&) const = default;
+};
+
+std::vector<KeyMessage> received;
+
+LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_KEYDOWN || message == WM_KEYUP) received.push_back({message, wParam, lParam});
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Stand-ins for the shell's windows, registered once per test program.
+void RegisterStandIns() {
+    static const bool registered = [] {
+        for (const wchar_t* name : {L"CabinetWClass", L"ExploreWClass", L"Shell_TrayWnd", L"CabinetWClassX",
+                                    L"ConsoleWindowClass", L"ZoltAppWindow"}) {
+            WNDCLASSW wc{};
+            wc.lpfnWndProc = RecordingProc;
+            wc.hInstance = ::GetModuleHandleW(nullptr);
+            wc.lpszClassName = name;
+            if (!::RegisterClassW(&wc)) return false;
+        }
+        return true;
+    }();
+    ASSERT_TRUE(registered);
+}
+
+// The application's hidden window with a chain of sibling windows below it,
+// first on top. Child windows keep the Z-order free of other programs.
+class ExplorerSearch : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterStandIns();
+        parent_.reset(::CreateWindowExW(0, L"ZoltAppWindow", L"", WS_OVERLAPPEDWINDOW, 0, 0, 300, 300, nullptr,
+                                        nullptr, ::GetModuleHandleW(nullptr), nullptr));
+        ASSERT_TRUE(parent_);
+        app_ = Add(L"ZoltAppWindow", false);
+    }
+
+    HWND Add(const wchar_t* className, bool visible = true) {
+        children_.emplace_back(::CreateWindowExW(0, className, L"", WS_CHILD | (visible ? WS_VISIBLE : 0), 0, 0, 10,
+                                                 10, parent_.get(), nullptr, ::GetModuleHandleW(nullptr), nullptr));
+        EXPECT_TRUE(children_.back());
+        return children_.back().get();
+    }
+
+    HWND Find(bool taskbarAlwaysOnTop) { return FindExplorerWindow(app_, previous_, taskbarAlwaysOnTop); }
+
+    // Declared first so that it goes last.
+    UniqueHwnd parent_;
+    std::vector<UniqueHwnd> children_;
+    HWND app_ = nullptr;
+    HWND previous_ = reinterpret_cast<HWND>(static_cast<INT_PTR>(0x1234));
+};
+
+TEST_F(ExplorerSearch, ExplorerWindowsDirectlyBelow) {
+    for (const wchar_t* className : {L"CabinetWClass", L"ExploreWClass"}) {
+        children_.resize(1);  // keep only the app window
+        Add(L"ConsoleWindowClass", false);
+        const HWND explorer = Add(className);
+        EXPECT_EQ(Find(true), explorer);
+        EXPECT_EQ(Find(false), explorer);
+    }
+}
+
+TEST_F(ExplorerSearch, OtherWindowsAreNotRemembered) {
+    Add(L"ConsoleWindowClass");
+    Add(L"CabinetWClass");
+    EXPECT_EQ(Find(false), previous_);
+
+    children_.resize(1);
+    Add(L"CabinetWClassX");  // the whole class name must match
+    EXPECT_EQ(Find(false), previous_);
+
+    children_.resize(1);
+    EXPECT_EQ(Find(false), previous_);  // nothing visible below
+}
+
+TEST_F(ExplorerSearch, TaskbarThatIsNotOnTopIsSteppedOver) {
+    Add(L"Shell_TrayWnd");
+    Add(L"ConsoleWindowClass", false);
+    const HWND explorer = Add(L"CabinetWClass");
+    EXPECT_EQ(Find(false), explorer);
+    EXPECT_EQ(Find(true), previous_);  // an always-on-top taskbar is not stepped over
+}
+
+TEST_F(ExplorerSearch, OnlyExplorerIsTakenFromBehindTheTaskbar) {
+    // F5 must not reach a browser or an editor that happens to lie there.
+    Add(L"Shell_TrayWnd");
+    Add(L"ConsoleWindowClass");
+    EXPECT_EQ(Find(false), previous_);
+
+    children_.resize(1);
+    Add(L"Shell_TrayWnd");  // nothing behind the taskbar
+    EXPECT_EQ(Find(false), previous_);
+}
+
+TEST(ExplorerSearchTopLevel, FindsTheWindowRightBelowTheAppWindow) {
+    RegisterStandIns();
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    const UniqueHwnd explorer(::CreateWindowExW(0, L"CabinetWClass", L"stand-in", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                                0, 0, 200, 100, nullptr, nullptr, instance, nullptr));
+    const UniqueHwnd app(::CreateWindowExW(WS_EX_TOOLWINDOW, L"ZoltAppWindow", L"", WS_POPUP, 0, 0, 0, 0, nullptr,
+                                           nullptr, instance, nullptr));
+    ASSERT_TRUE(explorer && app);
+    ::SetWindowPos(app.get(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::SetWindowPos(explorer.get(), app.get(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(FindExplorerWindow(app.get(), nullptr, true), explorer.get());
+}
+
+TEST(PostExplorerRefresh, PostsF5DownThenUp) {
+    RegisterStandIns();
+    const UniqueHwnd explorer(::CreateWindowExW(0, L"CabinetWClass", L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                                                nullptr, ::GetModuleHandleW(nullptr), nullptr));
+    ASSERT_TRUE(explorer);
+    received.clear();
+    folder_tool::PostExplorerRefresh(explorer.get());
+    ASSERT_TRUE(test_support::PumpMessagesUntil([] { return received.size() >= 2; }));
+    EXPECT_EQ(received, (std::vector<KeyMessage>{{WM_KEYDOWN, VK_F5, 0}, {WM_KEYUP, VK_F5, 0}}));
+}
+
+}  // namespace
