@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include "classlib/screen.h"
+
 namespace desktop_util {
 namespace {
 
@@ -46,7 +48,7 @@ TTaskbarEdge GetTaskbarEdge(RECT& taskbar) {
 
 bool IsOffScreen(int x, int y, int width, int height) {
     return IsOffScreenWith({x, y, width, height}, [](POINT point) {
-        return ::MonitorFromPoint(point, MONITOR_DEFAULTTONULL) != nullptr;
+        return classlib::Screen().MonitorFromPoint(point) != nullptr;
     });
 }
 
