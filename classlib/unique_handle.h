@@ -62,6 +62,7 @@ CLASSLIB_HANDLE_TRAITS(UniqueHglobal, HGLOBAL, nullptr, ::GlobalFree(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHhook, HHOOK, nullptr, ::UnhookWindowsHookEx(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHdcScreen, HDC, nullptr, ::ReleaseDC(nullptr, h));
 CLASSLIB_HANDLE_TRAITS(UniqueFindHandle, HANDLE, INVALID_HANDLE_VALUE, ::FindClose(h));
+CLASSLIB_HANDLE_TRAITS(UniqueHdrop, HDROP, nullptr, ::DragFinish(h));
 
 #undef CLASSLIB_HANDLE_TRAITS
 
