@@ -14,3 +14,17 @@ zolt_build() {
     fi
     cmake --build "$dir" -j 2 "$@"
 }
+
+# Fails when a built program needs a DLL that Windows does not have (the
+# runtime libraries must be linked in statically).
+zolt_check_imports() {
+    local dir=$1 exe bad=0
+    for exe in "$dir"/bin/*.exe; do
+        [[ -e $exe ]] || continue
+        if x86_64-w64-mingw32-objdump -p "$exe" | grep -iE 'DLL Name: (lib|.*mingw)'; then
+            echo "$exe needs a DLL that Windows does not ship" >&2
+            bad=1
+        fi
+    done
+    return $bad
+}

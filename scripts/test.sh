@@ -11,6 +11,8 @@ echo "== Building i686 (shipped build) in $BUILD_ROOT/i686"
 zolt_build i686 "$BUILD_ROOT/i686"
 echo "== Building x86_64 (test build) in $BUILD_ROOT/x86_64"
 zolt_build x86_64 "$BUILD_ROOT/x86_64"
+zolt_check_imports "$BUILD_ROOT/i686"
+zolt_check_imports "$BUILD_ROOT/x86_64"
 
 echo "== Running the tests under Wine"
 export BUILD_DIR=$BUILD_ROOT/x86_64
