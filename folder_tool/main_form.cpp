@@ -131,6 +131,13 @@ void TMainForm::ReadDescription() {
     PPMostTop->SetAutoCheck(true);
     PPMostTop->OnClick = Bind(this, &TMainForm::PPMostTopClick);
     PPMenu->Add(PPMostTop);
+
+    // Setting the target hooks the form while it is still being loaded.
+    DropDst = NewComponent<components::TDropDst>(L"DropDst");
+    DropDst->OnFileDrop = [this](TObject* sender, const TStrings& files, int x, int y) {
+        DropDstFileDrop(sender, files, x, y);
+    };
+    DropDst->SetTarget(components::htForm);
 }
 
 bool TMainForm::IsSingleNameMode() const { return BtnMany->Caption() == kOfferMultiple; }
@@ -241,5 +248,23 @@ void TMainForm::BtnOptionClick(TObject*) {
 }
 
 void TMainForm::PPMostTopClick(TObject*) { desktop_util::SetTopMost(Handle(), PPMostTop->Checked()); }
+
+void TMainForm::DropDstFileDrop(TObject*, const TStrings& Files, int, int) {
+    EditPath->Clear();
+    if (Files.Count() > 0 && DirectoryExists(Files[0])) {
+        EditPath->SetText(Files[0]);
+        MExp = FindExplorerWindow(Application().Handle(), MExp, desktop_util::IsTaskbarAlwaysOnTop());
+    }
+    // OK must follow the new (or emptied) target at once: left enabled with
+    // an empty path line it would create "\name" at the root of the drive.
+    ReevaluateOk();
+}
+
+void TMainForm::ReevaluateOk() {
+    if (IsSingleNameMode())
+        EditDirChange(this);
+    else
+        MemoDirChange(this);
+}
 
 }  // namespace folder_tool

@@ -8,6 +8,8 @@
 #include "classlib/form.h"
 #include "classlib/menus.h"
 #include "classlib/panel.h"
+#include "classlib/string_list.h"
+#include "components/dropdst.h"
 
 namespace folder_tool {
 
@@ -28,6 +30,7 @@ public:
     classlib::TButton* BtnMany = nullptr;
     classlib::TPopupMenu* PPMenu = nullptr;
     classlib::TMenuItem* PPMostTop = nullptr;
+    components::TDropDst* DropDst = nullptr;
 
     // The Explorer window to refresh after a creation, or null.
     HWND MExp = nullptr;
@@ -46,6 +49,7 @@ public:
     void BtnCancelClick(TObject* Sender);
     void BtnOptionClick(TObject* Sender);
     void PPMostTopClick(TObject* Sender);
+    void DropDstFileDrop(TObject* Sender, const classlib::TStrings& Files, int X, int Y);
 
 protected:
     void ReadDescription() override;
@@ -53,6 +57,7 @@ protected:
 private:
     void ReadWindowSettings();
     void WriteWindowSettings();
+    void ReevaluateOk();
 };
 
 }  // namespace folder_tool

@@ -4,7 +4,6 @@
 #include <shlobj.h>
 #include <windows.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "classlib/application.h"
 #include "classlib/exception.h"
 #include "classlib/form.h"
+#include "tests/support/drop_files.h"
 #include "tests/support/pump_messages.h"
 
 namespace {
@@ -21,6 +21,7 @@ using classlib::TObject;
 using classlib::TStrings;
 using components::htForm;
 using components::TDropDst;
+using test_support::PostDrop;
 
 // A form that carries a drop target on itself, set while loading as the
 // main window does, and notes whether a drop ever reaches its own procedure.
@@ -47,32 +48,8 @@ struct Drop {
     TObject* sender = nullptr;
 };
 
-// What the shell would hand over: a DROPFILES header, then the names, each
-// ended by a null, and one more null.
-HGLOBAL MakeDrop(const std::vector<std::wstring>& files, POINT point) {
-    std::wstring list;
-    for (const std::wstring& file : files) list += file + L'\0';
-    list += L'\0';
-    const size_t bytes = sizeof(DROPFILES) + list.size() * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GHND, bytes);
-    auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
-    header->pFiles = sizeof(DROPFILES);
-    header->pt = point;
-    header->fNC = FALSE;
-    header->fWide = TRUE;
-    std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), list.data(), list.size() * sizeof(wchar_t));
-    GlobalUnlock(memory);
-    return memory;
-}
-
 // Freed memory reports no size: the drop has been finished.
 bool Finished(HGLOBAL drop) { return GlobalSize(drop) == 0; }
-
-HGLOBAL PostDrop(HWND window, const std::vector<std::wstring>& files, POINT point = {0, 0}) {
-    HGLOBAL drop = MakeDrop(files, point);
-    PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
-    return drop;
-}
 
 bool AcceptsFiles(HWND window) { return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0; }
 
