@@ -1,0 +1,175 @@
+// ZOLT.exe and its settings file across runs: the window comes back where it
+// was closed, and a file held by another program is reported without keeping
+// the program from starting or ending.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "classlib/unique_handle.h"
+#include "desktop_util/app_data_folder.h"
+#include "tests/support/process.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/window_driver.h"
+
+namespace {
+
+using namespace test_support;
+
+constexpr DWORD kStartMs = 10000;
+constexpr DWORD kExitMs = 10000;
+
+RECT RectOf(HWND window) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    return rect;
+}
+
+std::optional<std::string> ReadFileBytes(const std::wstring& path) {
+    classlib::UniqueFile file(
+        ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return std::nullopt;
+    std::string bytes(::GetFileSize(file.get(), nullptr), '\0');
+    DWORD read = 0;
+    ::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+    bytes.resize(read);
+    return bytes;
+}
+
+bool WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+    classlib::UniqueFile file(
+        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    return file && ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size();
+}
+
+// The visible edit control of the main window that is (or is not) read-only:
+// the path line or the single-line name field.
+HWND VisibleEdit(HWND mainWindow, bool readOnly) {
+    for (HWND child : ChildWindows(mainWindow)) {
+        const auto style = ::GetWindowLongW(child, GWL_STYLE);
+        if (ClassNameOf(child) == L"ClasslibEdit" && (style & WS_VISIBLE) && ((style & ES_READONLY) != 0) == readOnly)
+            return child;
+    }
+    return nullptr;
+}
+HWND NameField(HWND mainWindow) { return VisibleEdit(mainWindow, false); }
+HWND PathLine(HWND mainWindow) { return VisibleEdit(mainWindow, true); }
+
+// The program's real settings file is shared with the other end-to-end tests:
+// each test starts without one and puts the old one back afterwards.
+class SettingsEndToEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::wstring appData = desktop_util::GetSpecialFolderPath(desktop_util::sfAppData);
+        ASSERT_FALSE(appData.empty());
+        ::CreateDirectoryW((appData + L"\\Ortavel").c_str(), nullptr);
+        ::CreateDirectoryW((appData + L"\\Ortavel\\ZOLT").c_str(), nullptr);
+        settings_ = appData + L"\\Ortavel\\ZOLT\\ZOLT.ini";
+        saved_ = ReadFileBytes(settings_);
+        ::DeleteFileW(settings_.c_str());
+    }
+
+    void TearDown() override {
+        if (saved_)
+            EXPECT_TRUE(WriteFileBytes(settings_, *saved_));
+        else
+            ::DeleteFileW(settings_.c_str());
+    }
+
+    Process StartZolt() const { return Process(L"\"" + BinDir() + L"\\ZOLT.exe\" \"" + scratch_.Path() + L"\""); }
+
+    static HWND WaitForMainWindow(const Process& zolt) { return WaitForTopWindow(zolt.Id(), L"ClasslibForm", kStartMs); }
+
+    // Esc in the name field, as a user presses it.
+    static void PressEscape(HWND mainWindow) {
+        const HWND field = NameField(mainWindow);
+        ASSERT_NE(field, nullptr);
+        ::PostMessageW(field, WM_KEYDOWN, VK_ESCAPE, 0);
+    }
+
+    // Opens the settings file the way another program that shares nothing does.
+    classlib::UniqueFile HoldSettings() const {
+        return classlib::UniqueFile(::CreateFileW(settings_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    }
+
+    // Waits for ZOLT's error box, checks that it names the settings file and
+    // presses its OK button.
+    void ExpectErrorBoxAndDismiss(const Process& zolt) const {
+        const HWND box = WaitForMessageBox(zolt.Id(), kStartMs);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(WindowText(box), L"ZOLT");
+        const std::wstring text = MessageBoxText(box);
+        EXPECT_NE(text.find(settings_), std::wstring::npos) << text.c_str();
+        DismissMessageBox(box);
+    }
+
+    ScratchFolder scratch_;
+    std::wstring settings_;
+    std::optional<std::string> saved_;
+};
+
+TEST_F(SettingsEndToEnd, WindowComesBackWhereItWasClosed) {
+    {
+        Process zolt = StartZolt();
+        const HWND window = WaitForMainWindow(zolt);
+        ASSERT_NE(window, nullptr);
+        const RECT first = RectOf(window);
+        EXPECT_EQ(first.left, 376);
+        EXPECT_EQ(first.top, 186);
+        ::SetWindowPos(window, nullptr, 150, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        PressEscape(window);
+        EXPECT_EQ(zolt.WaitForExit(kExitMs), std::optional<DWORD>(0));
+    }
+    EXPECT_EQ(ReadFileBytes(settings_), std::optional<std::string>("[Window]\r\nTop=120\r\nLeft=150\r\nMostTop=0\r\n\r\n"));
+
+    Process zolt = StartZolt();
+    const HWND window = WaitForMainWindow(zolt);
+    ASSERT_NE(window, nullptr);
+    const RECT again = RectOf(window);
+    EXPECT_EQ(again.left, 150);
+    EXPECT_EQ(again.top, 120);
+    PressEscape(window);
+    EXPECT_EQ(zolt.WaitForExit(kExitMs), std::optional<DWORD>(0));
+}
+
+TEST_F(SettingsEndToEnd, FileHeldAtCloseIsReportedAndTheProgramStillEnds) {
+    const std::string stored = "[Window]\r\nTop=140\r\nLeft=160\r\nMostTop=0\r\n";
+    ASSERT_TRUE(WriteFileBytes(settings_, stored));
+    Process zolt = StartZolt();
+    const HWND window = WaitForMainWindow(zolt);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(RectOf(window).left, 160);
+    {
+        const classlib::UniqueFile held = HoldSettings();
+        ASSERT_TRUE(held);
+        PressEscape(window);
+        ExpectErrorBoxAndDismiss(zolt);
+        EXPECT_EQ(zolt.WaitForExit(kExitMs), std::optional<DWORD>(0));
+    }
+    EXPECT_EQ(ReadFileBytes(settings_), std::optional<std::string>(stored));
+}
+
+TEST_F(SettingsEndToEnd, FileHeldAtStartIsReportedAndTheWindowStillOpens) {
+    ASSERT_TRUE(WriteFileBytes(settings_, "[Other]\r\nA=1\r\n[Window]\r\nTop=140\r\nLeft=160\r\nMostTop=0\r\n"));
+    std::optional<Process> zolt;
+    {
+        const classlib::UniqueFile held = HoldSettings();
+        ASSERT_TRUE(held);
+        zolt.emplace(StartZolt());
+        ExpectErrorBoxAndDismiss(*zolt);
+    }
+    const HWND window = WaitForMainWindow(*zolt);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(RectOf(window).left, 376);
+    EXPECT_EQ(WindowText(PathLine(window)), scratch_.Path());  // the rest of the set-up ran
+    PressEscape(window);
+    EXPECT_EQ(zolt->WaitForExit(kExitMs), std::optional<DWORD>(0));
+    EXPECT_EQ(ReadFileBytes(settings_),
+              std::optional<std::string>("[Other]\r\nA=1\r\n\r\n[Window]\r\nTop=186\r\nLeft=376\r\nMostTop=0\r\n\r\n"));
+}
+
+}  // namespace
