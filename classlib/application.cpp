@@ -120,11 +120,13 @@ void TApplication::HandleException(TObject* Sender) {
     ShowException(message);
 }
 
+std::wstring TApplication::ExceptionText(const std::wstring& message) {
+    if (!message.empty() && message.back() == L'.') return message;
+    return message + L'.';
+}
+
 void TApplication::ShowException(const std::wstring& message) {
-    std::wstring text = message;
-    if (!text.empty() && text.back() != L'.') text += L'.';
-    HWND owner = GetActiveWindow();
-    MessageBoxW(owner, text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(GetActiveWindow(), ExceptionText(message).c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
 }
 
 void TApplication::Notification(TComponent* AComponent, TOperation Operation) {

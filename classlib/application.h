@@ -56,6 +56,8 @@ public:
     // it to OnException when that is set.
     void HandleException(TObject* Sender);
     void ShowException(const std::wstring& message);
+    // The text the standard display shows: the message with a full stop.
+    static std::wstring ExceptionText(const std::wstring& message);
     std::function<void(TObject* Sender, const std::wstring& Message)> OnException;
 
     void Notification(TComponent* AComponent, TOperation Operation) override;

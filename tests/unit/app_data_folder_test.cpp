@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <optional>
-
 #include "classlib/folder_utils.h"
 #include "classlib/unique_handle.h"
+#include "tests/support/redirected_shell_folder.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -15,41 +14,7 @@ using classlib::DirectoryExists;
 using desktop_util::AppDataDir;
 using desktop_util::CommonAppDataDir;
 using desktop_util::InitAppDataFolder;
-
-constexpr wchar_t kShellFolders[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
-
-// Points one shell folder at another place for the life of the object and
-// puts the old value back afterwards.
-class RedirectedShellFolder {
-public:
-    RedirectedShellFolder(HKEY root, const wchar_t* valueName, const std::wstring& path) : valueName_(valueName) {
-        EXPECT_EQ(::RegOpenKeyExW(root, kShellFolders, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, key_.put()), ERROR_SUCCESS);
-        wchar_t old[MAX_PATH * 2];
-        DWORD size = sizeof(old);
-        if (::RegGetValueW(key_.get(), nullptr, valueName_, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND,
-                           nullptr, old, &size) == ERROR_SUCCESS)
-            old_ = old;
-        Set(path);
-    }
-    ~RedirectedShellFolder() {
-        if (old_)
-            Set(*old_);
-        else
-            ::RegDeleteValueW(key_.get(), valueName_);
-    }
-
-private:
-    void Set(const std::wstring& path) {
-        const auto bytes = static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t));
-        EXPECT_EQ(::RegSetValueExW(key_.get(), valueName_, 0, REG_EXPAND_SZ,
-                                   reinterpret_cast<const BYTE*>(path.c_str()), bytes),
-                  ERROR_SUCCESS);
-    }
-
-    classlib::UniqueHkey key_;
-    const wchar_t* valueName_;
-    std::optional<std::wstring> old_;
-};
+using test_support::RedirectedShellFolder;
 
 class AppDataFolder : public testing::Test {
 protected:

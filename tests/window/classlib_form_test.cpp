@@ -1,0 +1,175 @@
+// The window layer: ownership and notification order, the form-description
+// reader, window re-creation, dialog keys and the standard exception display.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classlib/application.h"
+#include "classlib/button.h"
+#include "classlib/edit.h"
+#include "classlib/exception.h"
+#include "classlib/form.h"
+#include "tests/support/pump_messages.h"
+
+namespace {
+
+using namespace classlib;
+
+std::vector<std::wstring> events;
+
+// A component that writes down what happens to it.
+class Recorder : public TComponent {
+public:
+    using TComponent::TComponent;
+    ~Recorder() override { events.push_back(Name() + L" freed"); }
+    void Loaded() override {
+        TComponent::Loaded();
+        events.push_back(Name() + L" loaded");
+    }
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == opRemove) events.push_back(Name() + L" told " + AComponent->Name() + L" goes");
+    }
+};
+
+class RecordingForm : public TForm {
+public:
+    using TForm::TForm;
+    TButton* Ok = nullptr;
+    TButton* Cancel = nullptr;
+    TEdit* Field = nullptr;
+    Recorder* First = nullptr;
+    bool loadingSeenByComponent = false;
+    int okClicks = 0, cancelClicks = 0;
+
+    void Loaded() override {
+        TForm::Loaded();
+        events.push_back(L"form loaded");
+    }
+
+protected:
+    void ReadDescription() override {
+        SetClientSize(200, 80);
+        First = NewComponent<Recorder>(L"first");
+        loadingSeenByComponent = First->ComponentState().Contains(csLoading);
+        Field = NewComponent<TEdit>(L"Field");
+        Field->SetParent(this);
+        Field->SetBounds(0, 0, 200, 20);
+        Field->SetTabOrder(0);
+        Ok = NewComponent<TButton>(L"Ok");
+        Ok->SetParent(this);
+        Ok->SetBounds(0, 40, 80, 25);
+        Ok->SetTabOrder(1);
+        Ok->SetCaption(L"O&K");
+        Ok->SetDefault(true);
+        Ok->OnClick = [this](TObject*) { ++okClicks; };
+        Cancel = NewComponent<TButton>(L"Cancel");
+        Cancel->SetParent(this);
+        Cancel->SetBounds(100, 40, 80, 25);
+        Cancel->SetTabOrder(2);
+        Cancel->SetCaption(L"&Cancel");
+        Cancel->SetCancel(true);
+        Cancel->OnClick = [this](TObject*) { ++cancelClicks; };
+        OnCreate = [](TObject*) { events.push_back(L"OnCreate"); };
+    }
+};
+
+// Sends a key as the message loop would see it and lets the form handle it.
+bool Key(TForm& form, TWinControl& focused, UINT message, WPARAM key) {
+    const MSG msg{focused.Handle(), message, key, 0, 0, {}};
+    return form.DialogKey(msg);
+}
+
+TEST(ClasslibForm, DescriptionIsLoadedFormFirstThenComponentsThenOnCreate) {
+    events.clear();
+    std::unique_ptr<RecordingForm> form(CreateForm<RecordingForm>(nullptr));
+    EXPECT_TRUE(form->loadingSeenByComponent);
+    EXPECT_FALSE(form->First->ComponentState().Contains(csLoading));
+    EXPECT_EQ(events, (std::vector<std::wstring>{L"form loaded", L"first loaded", L"OnCreate"}));
+}
+
+TEST(ClasslibForm, FreeingTellsLinkedComponentsAndFreesOwnedOnes) {
+    events.clear();
+    auto* owner = new Recorder(nullptr);
+    owner->SetName(L"owner");
+    auto* child = new Recorder(owner);
+    child->SetName(L"child");
+    auto* sibling = new Recorder(owner);
+    sibling->SetName(L"sibling");
+    Recorder outsider(nullptr);
+    outsider.SetName(L"outsider");
+    outsider.FreeNotification(owner);
+
+    delete child;  // the owner passes the notice on to its other components
+    EXPECT_EQ(events, (std::vector<std::wstring>{L"child freed", L"sibling told child goes", L"owner told child goes"}));
+    events.clear();
+    delete owner;  // linked components hear of it before the owned ones go
+    EXPECT_EQ(events, (std::vector<std::wstring>{L"owner freed", L"outsider told owner goes", L"sibling freed"}));
+}
+
+class TraceWindowProc : public TEdit {
+public:
+    using TEdit::TEdit;
+    std::vector<UINT> seen;
+
+protected:
+    void WndProc(TMessage& message) override {
+        if (message.Msg == WM_CREATE || message.Msg == WM_DESTROY) seen.push_back(message.Msg);
+        TEdit::WndProc(message);
+    }
+};
+
+TEST(ClasslibForm, RecreatedWindowKeepsItsTextAndPassesDestroyThenCreate) {
+    std::unique_ptr<RecordingForm> form(CreateForm<RecordingForm>(nullptr));
+    auto* edit = new TraceWindowProc(form.get());
+    edit->SetParent(form.get());
+    edit->SetText(L"kept");
+    const HWND before = edit->Handle();
+    edit->seen.clear();
+    edit->RecreateWnd();
+    EXPECT_NE(edit->Handle(), before);
+    EXPECT_FALSE(IsWindow(before));
+    EXPECT_EQ(edit->seen, (std::vector<UINT>{WM_DESTROY, WM_CREATE}));
+    EXPECT_EQ(edit->Text(), L"kept");
+}
+
+TEST(ClasslibForm, DialogKeysReachTheRightButtons) {
+    std::unique_ptr<RecordingForm> form(CreateForm<RecordingForm>(nullptr));
+    form->Show();
+    TWinControl& field = *form->Field;
+    EXPECT_TRUE(Key(*form, field, WM_KEYDOWN, VK_RETURN));
+    EXPECT_TRUE(Key(*form, field, WM_KEYDOWN, VK_ESCAPE));
+    EXPECT_EQ(form->okClicks, 1);
+    EXPECT_EQ(form->cancelClicks, 1);
+
+    form->Ok->SetEnabled(false);  // Enter then goes to the field
+    EXPECT_FALSE(Key(*form, field, WM_KEYDOWN, VK_RETURN));
+    EXPECT_TRUE(Key(*form, field, WM_SYSCHAR, L'c'));
+    EXPECT_FALSE(Key(*form, field, WM_SYSCHAR, L'k'));  // disabled
+    EXPECT_EQ(form->cancelClicks, 2);
+
+    form->Ok->SetEnabled(true);
+    field.SetFocus();
+    EXPECT_TRUE(Key(*form, field, WM_KEYDOWN, VK_TAB));
+    EXPECT_TRUE(form->Ok->Focused());
+    EXPECT_TRUE(Key(*form, *form->Ok, WM_KEYDOWN, VK_TAB));
+    EXPECT_TRUE(Key(*form, *form->Cancel, WM_KEYDOWN, VK_TAB));
+    EXPECT_TRUE(field.Focused());
+}
+
+TEST(ClasslibForm, ExceptionInAHandlerGoesToTheStandardDisplayWithAFullStop) {
+    std::vector<std::wstring> shown;
+    Application().OnException = [&](TObject*, const std::wstring& message) { shown.push_back(message); };
+    std::unique_ptr<RecordingForm> form(CreateForm<RecordingForm>(nullptr));
+    form->Ok->OnClick = [](TObject*) { throw Exception(L"失敗しました"); };
+    SendMessageW(form->Ok->Handle(), BM_CLICK, 0, 0);
+    Application().OnException = nullptr;
+    EXPECT_EQ(shown, (std::vector<std::wstring>{L"失敗しました"}));
+    EXPECT_EQ(TApplication::ExceptionText(L"フック先を特定できません。"), L"フック先を特定できません。.");
+    EXPECT_EQ(TApplication::ExceptionText(L"Disk full."), L"Disk full.");
+}
+
+}  // namespace
