@@ -83,6 +83,10 @@ void TWinControl::CreateWnd() {
                                   GetModuleHandleW(nullptr), this);
     creatingControl = nullptr;
     if (window == nullptr) return;
+    // Creation sends no WM_WINDOWPOSCHANGED: take the size the window really
+    // got (a form's comes from its client size), or a later move made with
+    // the stored bounds would shrink it.
+    SyncBoundsFromWindow();
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
     CreateWindowHandleDone();
     for (TControl* control : controls_) {

@@ -354,9 +354,10 @@ TEST_F(MainWindow, HeightDoublesInMultipleModeAndComesBackExactly) {
         EXPECT_EQ(OuterHeight(form.Handle()), form.MHeight);
     }
     EXPECT_EQ(form.MHeight, expected);
-    // The list takes the room between the name lines and the buttons.
+    // The list takes the room between the path line and the buttons; the
+    // hidden name field takes none.
     SwitchMode();
-    EXPECT_EQ(form.MemoDir->Top(), form.EditPath->Height() + form.EditDir->Height());
+    EXPECT_EQ(form.MemoDir->Top(), form.EditPath->Height());
     EXPECT_EQ(form.MemoDir->Top() + form.MemoDir->Height(), form.PanelBtn->Top());
 }
 
