@@ -1,0 +1,29 @@
+// Measures ZOLT's paths side by side with the limits of the machine and
+// prints one Markdown table. Usage: zolt_bench [pairs [startup|folders|hook]]
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "bench/folder_figures.h"
+#include "bench/hook_figure.h"
+#include "bench/startup_figures.h"
+#include "bench/table.h"
+
+int main(int argc, char** argv) {
+    constexpr int kDefaultPairs = 9;
+    const int pairs = argc > 1 ? std::atoi(argv[1]) : kDefaultPairs;
+    const char* only = argc > 2 ? argv[2] : nullptr;
+    if (pairs < 1) {
+        std::fprintf(stderr, "usage: zolt_bench [pairs [startup|folders|hook]]\n");
+        return 2;
+    }
+    const auto wanted = [only](const char* group) { return only == nullptr || std::strcmp(only, group) == 0; };
+    std::vector<bench::Row> rows;
+    if (wanted("startup")) rows = bench::StartupFigures(pairs);
+    if (wanted("folders"))
+        for (bench::Row& row : bench::FolderFigures(pairs)) rows.push_back(std::move(row));
+    if (wanted("hook")) rows.push_back(bench::HookFigure(pairs));
+    bench::PrintTable(rows);
+    return 0;
+}

@@ -1,0 +1,125 @@
+#include "bench/startup_figures.h"
+
+#include <windows.h>
+#include <psapi.h>
+
+#include <cstdio>
+#include <string>
+
+#include "bench/timing.h"
+#include "classlib/unique_handle.h"
+#include "tests/support/process.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/window_driver.h"
+
+namespace bench {
+
+namespace {
+
+constexpr double kReadyTimeoutSeconds = 20;
+constexpr DWORD kExitTimeoutMs = 10000;
+
+// A program and how to tell that its window is ready for typing.
+struct Program {
+    std::wstring commandLine;
+    const wchar_t* windowClass;  // its visible top-level window
+    const wchar_t* editClass;    // the field that must hold the focus
+};
+
+struct Run {
+    double seconds = 0;
+    double privateBytes = 0;
+};
+
+struct WindowSearch {
+    DWORD pid;
+    const wchar_t* className;
+    HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
+    auto& search = *reinterpret_cast<WindowSearch*>(param);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(window, &pid);
+    if (pid != search.pid || !::IsWindowVisible(window)) return TRUE;
+    if (test_support::ClassNameOf(window) != search.className) return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+// The program's window once it is visible and its edit field has the focus.
+HWND ReadyWindow(DWORD pid, const Program& program) {
+    WindowSearch search{pid, program.windowClass, nullptr};
+    ::EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+    if (search.found == nullptr) return nullptr;
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(search.found, nullptr), &info)) return nullptr;
+    if (info.hwndFocus == nullptr || !::IsChild(search.found, info.hwndFocus)) return nullptr;
+    return test_support::ClassNameOf(info.hwndFocus) == program.editClass ? search.found : nullptr;
+}
+
+// Starts the program, times it to ready, reads its memory, closes it.
+Run StartOnce(const Program& program) {
+    Run run;
+    const double start = NowSeconds();
+    test_support::Process process(program.commandLine);
+    HWND window = nullptr;
+    // A short sleep between looks leaves the CPU to the program being timed.
+    while ((window = ReadyWindow(process.Id(), program)) == nullptr) {
+        if (NowSeconds() - start > kReadyTimeoutSeconds) {
+            std::fprintf(stderr, "warning: a program did not get ready in time\n");
+            return run;
+        }
+        ::Sleep(1);
+    }
+    run.seconds = NowSeconds() - start;
+
+    PROCESS_MEMORY_COUNTERS_EX memory{};
+    memory.cb = sizeof(memory);
+    if (::GetProcessMemoryInfo(process.Handle(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof(memory)))
+        run.privateBytes = static_cast<double>(memory.PrivateUsage);
+
+    ::PostMessageW(window, WM_CLOSE, 0, 0);
+    if (!process.WaitForExit(kExitTimeoutMs)) std::fprintf(stderr, "warning: a program did not close\n");
+    return run;
+}
+
+std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+
+// Wine ends its desktop process when the last program with a window goes and
+// starts it again for the next one; Windows keeps its desktop. A small window
+// of ours keeps the desktop up, so that each start measures the program alone.
+classlib::UniqueHwnd KeepDesktopUp() {
+    return classlib::UniqueHwnd(::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP | WS_VISIBLE,
+                                                  0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
+}
+
+}  // namespace
+
+std::vector<Row> StartupFigures(int pairs) {
+    const classlib::UniqueHwnd desktopKeeper = KeepDesktopUp();
+    const test_support::ScratchFolder target;
+    const std::wstring bin = test_support::BinDir();
+    const Program zolt{Quoted(bin + L"\\ZOLT.exe") + L" " + Quoted(target.Path()), L"ClasslibForm", L"ClasslibEdit"};
+    const Program bare{Quoted(bin + L"\\BareWindow.exe"), L"BareWindow", L"Edit"};
+
+    std::vector<double> zoltMemory, bareMemory;
+    const auto timed = [](const Program& program, std::vector<double>& memory) {
+        const Run run = StartOnce(program);
+        memory.push_back(run.privateBytes);
+        return run.seconds;
+    };
+    // One start of each first: the first start of a program reads its file cold.
+    StartOnce(zolt);
+    StartOnce(bare);
+    const PairedTimes times = RunAlternating(
+        pairs, [&] { return timed(zolt, zoltMemory); }, [&] { return timed(bare, bareMemory); });
+
+    return {RatioRow("Start-up to the window ready for typing vs a bare one-window program",
+                     Milliseconds(times.MedianTool()), Milliseconds(times.MedianLimit()), times.MedianRatio(), 1.25),
+            Row{"Private memory with the window open (bare program for reference)", Megabytes(Median(zoltMemory)),
+                Megabytes(Median(bareMemory)), "", "report it", ""}};
+}
+
+}  // namespace bench
