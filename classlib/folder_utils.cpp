@@ -33,10 +33,17 @@ size_t FolderPartLength(std::wstring_view path) {
 }  // namespace
 
 bool ForceDirectories(const std::wstring& path) {
+    // The usual case, a new folder in an existing one, costs one call; the
+    // walk below runs only when that fails. A path whose parent part is empty
+    // (relative or root-relative) is left to the walk, which refuses it.
+    std::wstring level(path, 0, !path.empty() && path.back() == L'\\' ? path.size() - 1 : path.size());
+    size_t parentLength = FolderPartLength(level);
+    if (parentLength > 0 && level[parentLength - 1] == L'\\') --parentLength;
+    if (parentLength > 0 && CreateDir(level)) return true;
+
     // Every level visited is a prefix of `path`, so the walk up keeps only
     // lengths. It is a loop, not recursion: a long path has thousands of levels.
     std::vector<size_t> levelsToCreate;  // deepest first
-    std::wstring level;
     size_t length = path.size();
     bool ok = false;
     for (;;) {
