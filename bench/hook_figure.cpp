@@ -18,8 +18,8 @@ constexpr int kMessagesPerRun = 20000;
 
 class FormHook : public components::TControlHook {
 public:
-    using TControlHook::TControlHook;
     using TControlHook::SetTarget;
+    using TControlHook::TControlHook;
 };
 
 // Hooks itself while its description is read, as the main window does.
@@ -28,7 +28,9 @@ public:
     using TCustomForm::TCustomForm;
 
 protected:
-    void ReadDescription() override { NewComponent<FormHook>(L"Hook")->SetTarget(components::htForm); }
+    void ReadDescription() override {
+        NewComponent<FormHook>(L"Hook")->SetTarget(components::htForm);
+    }
 };
 
 // Seconds per message of a SendMessageW round trip.
@@ -42,13 +44,16 @@ double TimeMessages(HWND window) {
 
 Row HookFigure(int pairs) {
     const std::unique_ptr<HookedForm> hooked(classlib::CreateForm<HookedForm>(nullptr));
-    const std::unique_ptr<classlib::TCustomForm> plain(classlib::CreateForm<classlib::TCustomForm>(nullptr));
+    const std::unique_ptr<classlib::TCustomForm> plain(
+        classlib::CreateForm<classlib::TCustomForm>(nullptr));
     const HWND hookedWindow = hooked->Handle();
     const HWND plainWindow = plain->Handle();
-    const PairedTimes times =
-        RunAlternating(pairs, [&] { return TimeMessages(hookedWindow); }, [&] { return TimeMessages(plainWindow); });
-    return RatioRow("One message through the hooked form vs the same form unhooked", Nanoseconds(times.MedianTool()),
-                    Nanoseconds(times.MedianLimit()), times.MedianRatio(), 1.1);
+    const PairedTimes times = RunAlternating(
+        pairs, [&] { return TimeMessages(hookedWindow); },
+        [&] { return TimeMessages(plainWindow); });
+    return RatioRow("One message through the hooked form vs the same form unhooked",
+                    Nanoseconds(times.MedianTool()), Nanoseconds(times.MedianLimit()),
+                    times.MedianRatio(), 1.1);
 }
 
 }  // namespace bench

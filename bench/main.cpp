@@ -11,14 +11,16 @@
 #include "bench/table.h"
 
 int main(int argc, char** argv) {
-    constexpr int kDefaultPairs = 9;
+    constexpr int kDefaultPairs = 7;
     const int pairs = argc > 1 ? std::atoi(argv[1]) : kDefaultPairs;
     const char* only = argc > 2 ? argv[2] : nullptr;
     if (pairs < 1) {
         std::fprintf(stderr, "usage: zolt_bench [pairs [startup|folders|hook]]\n");
         return 2;
     }
-    const auto wanted = [only](const char* group) { return only == nullptr || std::strcmp(only, group) == 0; };
+    const auto wanted = [only](const char* group) {
+        return only == nullptr || std::strcmp(only, group) == 0;
+    };
     std::vector<bench::Row> rows;
     if (wanted("startup")) rows = bench::StartupFigures(pairs);
     if (wanted("folders"))

@@ -1,6 +1,7 @@
 #include "bench/startup_figures.h"
 
 #include <windows.h>
+// after windows.h, which it needs
 #include <psapi.h>
 
 #include <cstdio>
@@ -29,6 +30,7 @@ struct Program {
 struct Run {
     double seconds = 0;
     double privateBytes = 0;
+    double workingSetBytes = 0;
 };
 
 struct WindowSearch {
@@ -54,7 +56,8 @@ HWND ReadyWindow(DWORD pid, const Program& program) {
     if (search.found == nullptr) return nullptr;
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
-    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(search.found, nullptr), &info)) return nullptr;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(search.found, nullptr), &info))
+        return nullptr;
     if (info.hwndFocus == nullptr || !::IsChild(search.found, info.hwndFocus)) return nullptr;
     return test_support::ClassNameOf(info.hwndFocus) == program.editClass ? search.found : nullptr;
 }
@@ -77,12 +80,27 @@ Run StartOnce(const Program& program) {
 
     PROCESS_MEMORY_COUNTERS_EX memory{};
     memory.cb = sizeof(memory);
-    if (::GetProcessMemoryInfo(process.Handle(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof(memory)))
+    if (::GetProcessMemoryInfo(process.Handle(),
+                               reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
+                               sizeof(memory))) {
         run.privateBytes = static_cast<double>(memory.PrivateUsage);
+        run.workingSetBytes = static_cast<double>(memory.WorkingSetSize);
+    }
 
     ::PostMessageW(window, WM_CLOSE, 0, 0);
-    if (!process.WaitForExit(kExitTimeoutMs)) std::fprintf(stderr, "warning: a program did not close\n");
+    if (!process.WaitForExit(kExitTimeoutMs))
+        std::fprintf(stderr, "warning: a program did not close\n");
     return run;
+}
+
+// "private / working set" as medians over the runs.
+std::string MemoryText(const std::vector<Run>& runs) {
+    std::vector<double> privateBytes, workingSet;
+    for (const Run& run : runs) {
+        privateBytes.push_back(run.privateBytes);
+        workingSet.push_back(run.workingSetBytes);
+    }
+    return Megabytes(Median(privateBytes)) + " / " + Megabytes(Median(workingSet));
 }
 
 std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
@@ -91,8 +109,9 @@ std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 // starts it again for the next one; Windows keeps its desktop. A small window
 // of ours keeps the desktop up, so that each start measures the program alone.
 classlib::UniqueHwnd KeepDesktopUp() {
-    return classlib::UniqueHwnd(::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP | WS_VISIBLE,
-                                                  0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
+    return classlib::UniqueHwnd(::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC",
+                                                  L"", WS_POPUP | WS_VISIBLE, 0, 0, 1, 1, nullptr,
+                                                  nullptr, nullptr, nullptr));
 }
 
 }  // namespace
@@ -101,25 +120,27 @@ std::vector<Row> StartupFigures(int pairs) {
     const classlib::UniqueHwnd desktopKeeper = KeepDesktopUp();
     const test_support::ScratchFolder target;
     const std::wstring bin = test_support::BinDir();
-    const Program zolt{Quoted(bin + L"\\ZOLT.exe") + L" " + Quoted(target.Path()), L"ClasslibForm", L"ClasslibEdit"};
+    const Program zolt{Quoted(bin + L"\\ZOLT.exe") + L" " + Quoted(target.Path()), L"ClasslibForm",
+                       L"ClasslibEdit"};
     const Program bare{Quoted(bin + L"\\BareWindow.exe"), L"BareWindow", L"Edit"};
 
-    std::vector<double> zoltMemory, bareMemory;
-    const auto timed = [](const Program& program, std::vector<double>& memory) {
-        const Run run = StartOnce(program);
-        memory.push_back(run.privateBytes);
-        return run.seconds;
+    std::vector<Run> zoltRuns, bareRuns;
+    const auto timed = [](const Program& program, std::vector<Run>& runs) {
+        runs.push_back(StartOnce(program));
+        return runs.back().seconds;
     };
     // One start of each first: the first start of a program reads its file cold.
     StartOnce(zolt);
     StartOnce(bare);
     const PairedTimes times = RunAlternating(
-        pairs, [&] { return timed(zolt, zoltMemory); }, [&] { return timed(bare, bareMemory); });
+        pairs, [&] { return timed(zolt, zoltRuns); }, [&] { return timed(bare, bareRuns); });
 
-    return {RatioRow("Start-up to the window ready for typing vs a bare one-window program",
-                     Milliseconds(times.MedianTool()), Milliseconds(times.MedianLimit()), times.MedianRatio(), 1.25),
-            Row{"Private memory with the window open (bare program for reference)", Megabytes(Median(zoltMemory)),
-                Megabytes(Median(bareMemory)), "", "report it", ""}};
+    return {
+        RatioRow("Start-up to the window ready for typing vs a bare one-window program",
+                 Milliseconds(times.MedianTool()), Milliseconds(times.MedianLimit()),
+                 times.MedianRatio(), 1.25),
+        Row{"Memory with the window open: private bytes / working set (bare program for reference)",
+            MemoryText(zoltRuns), MemoryText(bareRuns), "", "report it", ""}};
 }
 
 }  // namespace bench

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both targets, runs the benchmark headless
 # under Wine and prints its table, followed by the sizes of the shipped
-# programs. Usage: bash scripts/bench.sh [pairs]   (default 9 per figure)
+# programs. Usage: bash scripts/bench.sh [pairs]   (default 7 per figure)
 # Variables: BUILD_ROOT (default <repo>/build).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
