@@ -50,8 +50,10 @@ TEST_F(FolderCreation, EmptyListCreatesNothing) {
 }
 
 TEST_F(FolderCreation, EmptyTargetGivesRootRelativePath) {
-    EXPECT_FALSE(folder_tool::CreateNamedFolder(L"", L"zolt-test-x", record_));
-    EXPECT_EQ(failures_, std::vector<std::wstring>{L"\\zolt-test-x"});
+    // A name that cannot be created shows the path as formed, whatever the
+    // current drive holds.
+    EXPECT_FALSE(folder_tool::CreateNamedFolder(L"", L"zolt-test\"x", record_));
+    EXPECT_EQ(failures_, std::vector<std::wstring>{L"\\zolt-test\"x"});
 }
 
 }  // namespace
