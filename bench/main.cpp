@@ -1,5 +1,6 @@
 // Measures ZOLT's paths side by side with the limits of the machine and
 // prints one Markdown table. Usage: zolt_bench [pairs [startup|folders|hook]]
+// With ZOLT_BENCH_RAW set, each pair's times go to stderr, to judge the noise.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -123,24 +123,30 @@ std::vector<Row> StartupFigures(int pairs) {
     const Program zolt{Quoted(bin + L"\\ZOLT.exe") + L" " + Quoted(target.Path()), L"ClasslibForm",
                        L"ClasslibEdit"};
     const Program bare{Quoted(bin + L"\\BareWindow.exe"), L"BareWindow", L"Edit"};
+    const Program bareWithShell{Quoted(bin + L"\\BareWindowAppData.exe"), L"BareWindow", L"Edit"};
 
-    std::vector<Run> zoltRuns, bareRuns;
+    std::vector<Run> zoltRuns, bareRuns, unused;
     const auto timed = [](const Program& program, std::vector<Run>& runs) {
         runs.push_back(StartOnce(program));
         return runs.back().seconds;
     };
     // One start of each first: the first start of a program reads its file cold.
-    StartOnce(zolt);
-    StartOnce(bare);
+    for (const Program* program : {&zolt, &bare, &bareWithShell}) StartOnce(*program);
     const PairedTimes times = RunAlternating(
         pairs, [&] { return timed(zolt, zoltRuns); }, [&] { return timed(bare, bareRuns); });
+    const PairedTimes withShell = RunAlternating(
+        pairs, [&] { return timed(zolt, unused); }, [&] { return timed(bareWithShell, unused); });
 
-    return {
-        RatioRow("Start-up to the window ready for typing vs a bare one-window program",
-                 Milliseconds(times.MedianTool()), Milliseconds(times.MedianLimit()),
-                 times.MedianRatio(), 1.25),
-        Row{"Memory with the window open: private bytes / working set (bare program for reference)",
-            MemoryText(zoltRuns), MemoryText(bareRuns), "", "report it", ""}};
+    return {RatioRow("Start-up to the window ready for typing vs a bare one-window program",
+                     Milliseconds(times.MedianTool()), Milliseconds(times.MedianLimit()),
+                     times.MedianRatio(), 1.25),
+            Row{"(breakdown) Start-up vs the bare program that also asks the shell for the "
+                "settings folder first",
+                Milliseconds(withShell.MedianTool()), Milliseconds(withShell.MedianLimit()),
+                Ratio(withShell.MedianRatio()), "", ""},
+            Row{"Memory with the window open: private bytes / working set (bare program for "
+                "reference)",
+                MemoryText(zoltRuns), MemoryText(bareRuns), "", "report it", ""}};
 }
 
 }  // namespace bench

@@ -16,9 +16,10 @@ std::string Format(const char* format, double value) {
 
 Row RatioRow(std::string figure, std::string tool, std::string limit, double ratio, double goal) {
     return {std::move(figure),      std::move(tool),        std::move(limit),
-            Format("%.2fx", ratio), Format("<= %gx", goal), ratio <= goal ? "yes" : "no"};
+            Ratio(ratio), Format("<= %gx", goal), ratio <= goal ? "yes" : "no"};
 }
 
+std::string Ratio(double ratio) { return Format("%.2fx", ratio); }
 std::string Milliseconds(double seconds) { return Format("%.1f ms", seconds * 1e3); }
 std::string Nanoseconds(double seconds) { return Format("%.0f ns", seconds * 1e9); }
 std::string Megabytes(double bytes) { return Format("%.1f MB", bytes / (1024.0 * 1024.0)); }

@@ -17,6 +17,8 @@ struct Row {
 // A ratio figure: "1.07x", and whether it is within `goal` (as a factor).
 Row RatioRow(std::string figure, std::string tool, std::string limit, double ratio, double goal);
 
+// "1.07x".
+std::string Ratio(double ratio);
 // "12.3 ms", "850 ns", "4.1 MB" and the like.
 std::string Milliseconds(double seconds);
 std::string Nanoseconds(double seconds);

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace bench {
 
@@ -45,6 +47,11 @@ PairedTimes RunAlternating(int pairs, const std::function<double()>& tool,
             times.limit.push_back(limit());
             times.tool.push_back(tool());
         }
+    }
+    if (std::getenv("ZOLT_BENCH_RAW")) {
+        for (size_t i = 0; i < times.tool.size(); ++i)
+            std::fprintf(stderr, "%8.1f %8.1f\n", times.tool[i] * 1e3, times.limit[i] * 1e3);
+        std::fprintf(stderr, "--\n");
     }
     return times;
 }

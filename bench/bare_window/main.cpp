@@ -1,6 +1,12 @@
 // The least a Win32 program can do to be ready for typing: one window with
 // one edit field that holds the focus. The start-up figure measures against it.
+// Built a second time with BARE_WINDOW_READS_APPDATA, it first asks the shell
+// for the roaming settings folder, as ZOLT must before it shows anything; that
+// build tells how much of ZOLT's start-up is loading the shell.
 #include <windows.h>
+#ifdef BARE_WINDOW_READS_APPDATA
+#include <shlobj.h>
+#endif
 
 namespace {
 
@@ -29,6 +35,10 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+#ifdef BARE_WINDOW_READS_APPDATA
+    wchar_t settingsFolder[MAX_PATH];
+    ::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, settingsFolder);
+#endif
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = WindowProc;
