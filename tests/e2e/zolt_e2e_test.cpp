@@ -11,6 +11,7 @@
 #include "classlib/folder_utils.h"
 #include "classlib/unique_handle.h"
 #include "tests/support/process.h"
+#include "tests/support/key_recorder.h"
 #include "tests/support/pump_messages.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/window_driver.h"
@@ -23,27 +24,13 @@ constexpr DWORD kStartTimeoutMs = 15000;
 constexpr DWORD kExitTimeoutMs = 15000;
 const wchar_t kOtherClass[] = L"ZoltTestOtherWindow";
 
-struct KeyMessage {
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-    bool operator==(const KeyMessage&) const = default;
-};
 
-std::vector<KeyMessage> received;
-
-LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_KEYDOWN || message == WM_KEYUP) received.push_back({message, wParam, lParam});
-    return ::DefWindowProcW(window, message, wParam, lParam);
-}
-
-const std::vector<KeyMessage> kRefresh = {{WM_KEYDOWN, VK_F5, 0}, {WM_KEYUP, VK_F5, 0}};
 
 // A window of ours made foreground, standing in for the window the user
 // started ZOLT from.
 classlib::UniqueHwnd MakeForegroundWindow(const wchar_t* className) {
     WNDCLASSW wc{};
-    wc.lpfnWndProc = RecordingProc;
+    wc.lpfnWndProc = RecordKeysProc;
     wc.hInstance = ::GetModuleHandleW(nullptr);
     wc.lpszClassName = className;
     ::RegisterClassW(&wc);  // fails harmlessly when already registered
@@ -75,7 +62,7 @@ struct ZoltWindow {
 class Zolt : public testing::Test {
 protected:
     void SetUp() override {
-        received.clear();
+        ReceivedKeys().clear();
         target_ = scratch_.Path() + L"\\my folder 新規";
         ASSERT_TRUE(::CreateDirectoryW(target_.c_str(), nullptr));
     }
@@ -139,7 +126,7 @@ TEST_F(Zolt, EnterCreatesBothLevelsAndRefreshesTheExplorerWindowBehind) {
     EXPECT_EQ(WaitForExit(), std::optional<DWORD>(0));
     EXPECT_TRUE(Exists(L"2024"));
     EXPECT_TRUE(Exists(L"2024\\report"));
-    EXPECT_EQ(received, kRefresh);
+    EXPECT_EQ(ReceivedKeys(), kRefreshKeys);
 }
 
 TEST_F(Zolt, AnotherKindOfWindowBehindGetsNothing) {
@@ -154,7 +141,7 @@ TEST_F(Zolt, AnotherKindOfWindowBehindGetsNothing) {
 
     EXPECT_EQ(WaitForExit(), std::optional<DWORD>(0));
     EXPECT_TRUE(Exists(L"new"));
-    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(ReceivedKeys().empty());
 }
 
 TEST_F(Zolt, MultipleModeReportsTheFolderThatCannotBeMadeAndMakesTheOthers) {
@@ -185,7 +172,7 @@ TEST_F(Zolt, MultipleModeReportsTheFolderThatCannotBeMadeAndMakesTheOthers) {
     EXPECT_EQ(WaitForExit(), std::optional<DWORD>(0));
     EXPECT_TRUE(Exists(L"x"));
     EXPECT_TRUE(Exists(L"y"));
-    EXPECT_EQ(received, kRefresh);
+    EXPECT_EQ(ReceivedKeys(), kRefreshKeys);
 }
 
 TEST_F(Zolt, TargetGoneBeforeOkGivesOneBoxAndNoFolder) {

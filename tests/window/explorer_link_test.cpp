@@ -5,26 +5,16 @@
 #include <vector>
 
 #include "classlib/unique_handle.h"
+#include "tests/support/key_recorder.h"
 #include "tests/support/pump_messages.h"
 
 namespace {
 
 using classlib::UniqueHwnd;
 using folder_tool::FindExplorerWindow;
+using test_support::ReceivedKeys;
+using test_support::RecordKeysProc;
 
-struct KeyMessage {
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-    bool operator==(const KeyMessage&) const = default;
-};
-
-std::vector<KeyMessage> received;
-
-LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_KEYDOWN || message == WM_KEYUP) received.push_back({message, wParam, lParam});
-    return ::DefWindowProcW(window, message, wParam, lParam);
-}
 
 // Stand-ins for the shell's windows, registered once per test program.
 void RegisterStandIns() {
@@ -32,7 +22,7 @@ void RegisterStandIns() {
         for (const wchar_t* name : {L"CabinetWClass", L"ExploreWClass", L"Shell_TrayWnd", L"CabinetWClassX",
                                     L"ConsoleWindowClass", L"ZoltAppWindow"}) {
             WNDCLASSW wc{};
-            wc.lpfnWndProc = RecordingProc;
+            wc.lpfnWndProc = RecordKeysProc;
             wc.hInstance = ::GetModuleHandleW(nullptr);
             wc.lpszClassName = name;
             if (!::RegisterClassW(&wc)) return false;
@@ -130,10 +120,10 @@ TEST(PostExplorerRefresh, PostsF5DownThenUp) {
     const UniqueHwnd explorer(::CreateWindowExW(0, L"CabinetWClass", L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
                                                 nullptr, ::GetModuleHandleW(nullptr), nullptr));
     ASSERT_TRUE(explorer);
-    received.clear();
+    ReceivedKeys().clear();
     folder_tool::PostExplorerRefresh(explorer.get());
-    ASSERT_TRUE(test_support::PumpMessagesUntil([] { return received.size() >= 2; }));
-    EXPECT_EQ(received, (std::vector<KeyMessage>{{WM_KEYDOWN, VK_F5, 0}, {WM_KEYUP, VK_F5, 0}}));
+    ASSERT_TRUE(test_support::PumpMessagesUntil([] { return ReceivedKeys().size() >= 2; }));
+    EXPECT_EQ(ReceivedKeys(), test_support::kRefreshKeys);
 }
 
 }  // namespace
