@@ -39,9 +39,39 @@ void TPanel::WndProc(TMessage& message) {
 
 void TGroupBox::CreateParams(TCreateParams& params) {
     TWinControl::CreateParams(params);
+    // Painted here, background included: the system's group box leaves its
+    // inside to the parent, which clips its children and never paints it.
     params.WinClassName = L"ClasslibGroupBox";
-    params.SystemClassName = L"BUTTON";
-    params.Style |= BS_GROUPBOX | WS_CLIPCHILDREN;
+    params.Style |= WS_CLIPCHILDREN;
+}
+
+void TGroupBox::WndProc(TMessage& message) {
+    if (message.Msg != WM_PAINT) {
+        TWinControl::WndProc(message);
+        return;
+    }
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(Handle(), &paint);
+    RECT rect{};
+    GetClientRect(Handle(), &rect);
+    FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+    const HGDIOBJ oldFont = SelectObject(dc, Font().Handle());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    RECT frame = rect;
+    frame.top += metrics.tmHeight / 2;
+    DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+    const std::wstring caption = Text();
+    if (!caption.empty()) {
+        RECT textRect{ScaledForForm(this, 8), 0, rect.right, metrics.tmHeight};
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        SetBkMode(dc, OPAQUE);
+        SetTextColor(dc, GetSysColor(Enabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &textRect,
+                  DT_LEFT | DT_TOP | DT_SINGLELINE);
+    }
+    SelectObject(dc, oldFont);
+    EndPaint(Handle(), &paint);
 }
 
 void TGroupBox::AdjustClientRect(RECT& area) {

@@ -21,6 +21,7 @@ public:
 protected:
     void CreateParams(TCreateParams& params) override;
     void AdjustClientRect(RECT& area) override;
+    void WndProc(TMessage& message) override;
 };
 
 }  // namespace classlib

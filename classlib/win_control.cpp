@@ -289,6 +289,11 @@ void TWinControl::WndProc(TMessage& message) {
 
 void TWinControl::DefaultHandler(TMessage& message) {
     if (!handle_) return;
+    // Windows of our own classes answer for their font as system controls do.
+    if (message.Msg == WM_GETFONT && systemProc_ == DefWindowProcW) {
+        message.Result = reinterpret_cast<LRESULT>(Font().Handle());
+        return;
+    }
     message.Result = CallWindowProcW(systemProc_, handle_.get(), message.Msg, message.WParam, message.LParam);
 }
 
