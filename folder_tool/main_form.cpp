@@ -145,7 +145,6 @@ bool TMainForm::IsSingleNameMode() const { return BtnMany->Caption() == kOfferMu
 void TMainForm::FormCreate(TObject*) {
     ReadWindowSettings();
     desktop_util::EnsureWindowOnScreen(Handle());
-    PPMostTopClick(PPMostTop);
 
     if (const std::wstring menuFont = Screen().MenuFontName(); !menuFont.empty()) Font().SetName(menuFont);
 
@@ -161,6 +160,9 @@ void TMainForm::FormCreate(TObject*) {
     // 1.8 panel heights stand for the panel plus the title bar and borders.
     MHeight = PanelBtn->Height() * 18 / 10 + EditPath->Height() + EditDir->Height();
     SetHeight(MHeight);
+    // Applying the top-most choice shows the window: done once it is laid out,
+    // so the changes above cost no repainting of a visible window.
+    PPMostTopClick(PPMostTop);
 
     EditPath->SetText(ParamStr(1));
     MExp = FindExplorerWindow(Application().Handle(), MExp, desktop_util::IsTaskbarAlwaysOnTop());
