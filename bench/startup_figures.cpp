@@ -33,33 +33,15 @@ struct Run {
     double workingSetBytes = 0;
 };
 
-struct WindowSearch {
-    DWORD pid;
-    const wchar_t* className;
-    HWND found;
-};
-
-BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
-    auto& search = *reinterpret_cast<WindowSearch*>(param);
-    DWORD pid = 0;
-    ::GetWindowThreadProcessId(window, &pid);
-    if (pid != search.pid || !::IsWindowVisible(window)) return TRUE;
-    if (test_support::ClassNameOf(window) != search.className) return TRUE;
-    search.found = window;
-    return FALSE;
-}
-
 // The program's window once it is visible and its edit field has the focus.
 HWND ReadyWindow(DWORD pid, const Program& program) {
-    WindowSearch search{pid, program.windowClass, nullptr};
-    ::EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-    if (search.found == nullptr) return nullptr;
+    const HWND found = test_support::FindTopWindow(pid, program.windowClass);
+    if (found == nullptr) return nullptr;
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
-    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(search.found, nullptr), &info))
-        return nullptr;
-    if (info.hwndFocus == nullptr || !::IsChild(search.found, info.hwndFocus)) return nullptr;
-    return test_support::ClassNameOf(info.hwndFocus) == program.editClass ? search.found : nullptr;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(found, nullptr), &info)) return nullptr;
+    if (info.hwndFocus == nullptr || !::IsChild(found, info.hwndFocus)) return nullptr;
+    return test_support::ClassNameOf(info.hwndFocus) == program.editClass ? found : nullptr;
 }
 
 // Starts the program, times it to ready, reads its memory, closes it.

@@ -34,15 +34,16 @@ BOOL CALLBACK CollectChild(HWND window, LPARAM param) {
 
 }  // namespace
 
-HWND WaitForTopWindow(DWORD pid, const wchar_t* className, DWORD timeoutMs) {
+HWND FindTopWindow(DWORD pid, const wchar_t* className) {
     TopWindowSearch search{pid, className, nullptr};
-    PumpMessagesUntil(
-        [&] {
-            ::EnumWindows(MatchTopWindow, reinterpret_cast<LPARAM>(&search));
-            return search.found != nullptr;
-        },
-        timeoutMs);
+    ::EnumWindows(MatchTopWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND WaitForTopWindow(DWORD pid, const wchar_t* className, DWORD timeoutMs) {
+    HWND found = nullptr;
+    PumpMessagesUntil([&] { return (found = FindTopWindow(pid, className)) != nullptr; }, timeoutMs);
+    return found;
 }
 
 std::vector<HWND> ChildWindows(HWND parent) {

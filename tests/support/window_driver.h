@@ -8,6 +8,9 @@
 namespace test_support {
 
 // The first visible top-level window of process `pid` (of class `className`,
+// or any class when null) at this moment; null if none.
+HWND FindTopWindow(DWORD pid, const wchar_t* className);
+// The first visible top-level window of process `pid` (of class `className`,
 // or any class when null) that appears within `timeoutMs`; null if none.
 // Messages of the calling thread are pumped while waiting.
 HWND WaitForTopWindow(DWORD pid, const wchar_t* className, DWORD timeoutMs = 5000);
