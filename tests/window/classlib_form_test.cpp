@@ -160,6 +160,26 @@ TEST(ClasslibForm, DialogKeysReachTheRightButtons) {
     EXPECT_TRUE(field.Focused());
 }
 
+TEST(ClasslibForm, MovingToAMonitorOfAnotherDpiScalesBoundsAndFonts) {
+    std::unique_ptr<RecordingForm> form(CreateForm<RecordingForm>(nullptr));
+    form->Font().SetHeight(-11);
+    form->HandleNeeded();
+    ASSERT_EQ(form->CurrentPPI(), 96);
+    const int designHeight = form->Ok->Height();
+    RECT suggested{100, 100, 100 + form->Width() * 2, 100 + form->Height() * 2};
+    SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(form->CurrentPPI(), 192);
+    EXPECT_EQ(form->Ok->Top(), 80);
+    EXPECT_EQ(form->Ok->Width(), 160);
+    EXPECT_EQ(form->Ok->Height(), designHeight * 2);
+    EXPECT_EQ(form->Font().Height(), -22);
+    EXPECT_EQ(form->Ok->Font().Height(), -22);  // the form's font, inherited
+    RECT window{};
+    GetWindowRect(form->Handle(), &window);
+    EXPECT_EQ(window.left, 100);
+    EXPECT_EQ(window.right - window.left, suggested.right - suggested.left);
+}
+
 TEST(ClasslibForm, ExceptionInAHandlerGoesToTheStandardDisplayWithAFullStop) {
     std::vector<std::wstring> shown;
     Application().OnException = [&](TObject*, const std::wstring& message) { shown.push_back(message); };
