@@ -9,6 +9,7 @@
 
 #include "classlib/unique_handle.h"
 #include "desktop_util/app_data_folder.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/process.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/window_driver.h"
@@ -24,25 +25,6 @@ RECT RectOf(HWND window) {
     RECT rect{};
     ::GetWindowRect(window, &rect);
     return rect;
-}
-
-std::optional<std::string> ReadFileBytes(const std::wstring& path) {
-    classlib::UniqueFile file(
-        ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return std::nullopt;
-    std::string bytes(::GetFileSize(file.get(), nullptr), '\0');
-    DWORD read = 0;
-    ::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-    bytes.resize(read);
-    return bytes;
-}
-
-bool WriteFileBytes(const std::wstring& path, const std::string& bytes) {
-    classlib::UniqueFile file(
-        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    DWORD written = 0;
-    return file && ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-           written == bytes.size();
 }
 
 // The visible edit control of the main window that is (or is not) read-only:
@@ -90,11 +72,7 @@ protected:
         ::PostMessageW(field, WM_KEYDOWN, VK_ESCAPE, 0);
     }
 
-    // Opens the settings file the way another program that shares nothing does.
-    classlib::UniqueFile HoldSettings() const {
-        return classlib::UniqueFile(::CreateFileW(settings_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    }
+    classlib::UniqueFile HoldSettings() const { return HoldExclusively(settings_); }
 
     // Waits for ZOLT's error box, checks that it names the settings file and
     // presses its OK button.

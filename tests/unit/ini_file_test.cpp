@@ -10,6 +10,7 @@
 #include "classlib/ini_text.h"
 #include "classlib/text_encoding.h"
 #include "classlib/unique_handle.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -22,29 +23,12 @@ constexpr int kDesignTop = 186;
 constexpr int kDesignLeft = 376;
 
 void WriteBytes(const std::wstring& path, const std::string& bytes) {
-    const classlib::UniqueFile file(
-        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    ASSERT_TRUE(file);
-    DWORD written = 0;
-    ASSERT_TRUE(::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
-    ASSERT_EQ(written, bytes.size());
+    ASSERT_TRUE(test_support::WriteFileBytes(path, bytes));
 }
 
-std::string ReadBytes(const std::wstring& path) {
-    const classlib::UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return "<cannot open>";
-    std::string bytes(1 << 22, '\0');
-    DWORD read = 0;
-    ::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-    bytes.resize(read);
-    return bytes;
-}
+std::string ReadBytes(const std::wstring& path) { return test_support::ReadFileBytes(path).value_or("<cannot open>"); }
 
-classlib::UniqueFile HoldExclusively(const std::wstring& path) {
-    return classlib::UniqueFile(
-        ::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-}
+using test_support::HoldExclusively;
 
 std::string Utf16Le(const std::wstring& text) { return classlib::EncodeText(text, TextEncoding::Utf16Le); }
 

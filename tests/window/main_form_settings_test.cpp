@@ -14,6 +14,7 @@
 #include "desktop_util/placement_math.h"
 #include "desktop_util/screen_placement.h"
 #include "folder_tool/main_form.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -74,31 +75,14 @@ protected:
     static std::wstring SettingsPath() { return desktop_util::AppDataDir + L"ZOLT.ini"; }
 
     static void WriteSettings(const std::string& bytes) {
-        classlib::UniqueFile file(::CreateFileW(SettingsPath().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                                FILE_ATTRIBUTE_NORMAL, nullptr));
-        ASSERT_TRUE(file);
-        DWORD written = 0;
-        ASSERT_TRUE(::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
-        ASSERT_EQ(written, bytes.size());
+        ASSERT_TRUE(test_support::WriteFileBytes(SettingsPath(), bytes));
     }
 
     // The file's bytes, or nothing when it is missing.
-    static std::optional<std::string> ReadSettings() {
-        classlib::UniqueFile file(::CreateFileW(SettingsPath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file) return std::nullopt;
-        std::string bytes(::GetFileSize(file.get(), nullptr), '\0');
-        DWORD read = 0;
-        ::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-        bytes.resize(read);
-        return bytes;
-    }
+    static std::optional<std::string> ReadSettings() { return test_support::ReadFileBytes(SettingsPath()); }
 
     // Opens the file the way another program that shares nothing does.
-    static classlib::UniqueFile HoldSettings() {
-        return classlib::UniqueFile(::CreateFileW(SettingsPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    }
+    static classlib::UniqueFile HoldSettings() { return test_support::HoldExclusively(SettingsPath()); }
 
     void Open() {
         form_.reset(classlib::CreateForm<TMainForm>(nullptr));
