@@ -53,10 +53,7 @@ void TControl::SetText(const std::wstring& text) { text_ = text; }
 
 void TControl::SetParentFont(bool parentFont) {
     parentFont_ = parentFont;
-    if (parentFont_ && parent_ != nullptr) {
-        font_.Assign(parent_->Font());
-        parentFont_ = true;
-    }
+    if (parentFont_ && parent_ != nullptr) font_.Assign(parent_->Font());
 }
 
 void TControl::WndProc(TMessage& message) { DefaultHandler(message); }

@@ -1,5 +1,7 @@
 #include "classlib/dpi.h"
 
+#include "classlib/unique_handle.h"
+
 namespace classlib {
 
 int MonitorPPI(POINT point) {
@@ -18,9 +20,8 @@ int MonitorPPI(POINT point) {
             y != 0)
             return static_cast<int>(y);
     }
-    HDC screen = GetDC(nullptr);
-    const int ppi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
+    const UniqueHdcScreen screen(GetDC(nullptr));
+    const int ppi = screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 96;
     return ppi > 0 ? ppi : 96;
 }
 

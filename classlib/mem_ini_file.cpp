@@ -14,6 +14,9 @@ namespace {
 // A settings file this large is not one; refusing it keeps memory bounded.
 constexpr LONGLONG kMaxFileBytes = 16 * 1024 * 1024;
 
+constexpr wchar_t kCannotRead[] = L"を読み込めません。";
+constexpr wchar_t kCannotWrite[] = L"に書き込めません。";
+
 std::wstring SystemErrorText(DWORD error) {
     wchar_t buffer[512];
     DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
@@ -36,18 +39,18 @@ std::string ReadWholeFile(const std::wstring& fileName) {
     if (!file) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
-        ThrowFileError(fileName, L"を読み込めません。", error);
+        ThrowFileError(fileName, kCannotRead, error);
     }
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(file.get(), &size)) ThrowFileError(fileName, L"を読み込めません。", ::GetLastError());
-    if (size.QuadPart > kMaxFileBytes) ThrowFileError(fileName, L"を読み込めません。", ERROR_FILE_TOO_LARGE);
+    if (!::GetFileSizeEx(file.get(), &size)) ThrowFileError(fileName, kCannotRead, ::GetLastError());
+    if (size.QuadPart > kMaxFileBytes) ThrowFileError(fileName, kCannotRead, ERROR_FILE_TOO_LARGE);
 
     std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {
         DWORD read = 0;
         if (!::ReadFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &read, nullptr))
-            ThrowFileError(fileName, L"を読み込めません。", ::GetLastError());
+            ThrowFileError(fileName, kCannotRead, ::GetLastError());
         if (read == 0) break;  // the file shrank while we read it
         done += read;
     }
@@ -89,12 +92,12 @@ void TMemIniFile::UpdateFile() const {
     // another program fails here, before a single byte of it has changed.
     UniqueFile file(::CreateFileW(fileName_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) ThrowFileError(fileName_, L"に書き込めません。", ::GetLastError());
+    if (!file) ThrowFileError(fileName_, kCannotWrite, ::GetLastError());
     DWORD written = 0;
     if (!::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
-        ThrowFileError(fileName_, L"に書き込めません。", ::GetLastError());
-    if (written != bytes.size()) ThrowFileError(fileName_, L"に書き込めません。", ERROR_DISK_FULL);
-    if (!::SetEndOfFile(file.get())) ThrowFileError(fileName_, L"に書き込めません。", ::GetLastError());
+        ThrowFileError(fileName_, kCannotWrite, ::GetLastError());
+    if (written != bytes.size()) ThrowFileError(fileName_, kCannotWrite, ERROR_DISK_FULL);
+    if (!::SetEndOfFile(file.get())) ThrowFileError(fileName_, kCannotWrite, ::GetLastError());
 }
 
 }  // namespace classlib

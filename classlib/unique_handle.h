@@ -55,10 +55,8 @@ CLASSLIB_HANDLE_TRAITS(UniqueFile, HANDLE, INVALID_HANDLE_VALUE, ::CloseHandle(h
 CLASSLIB_HANDLE_TRAITS(UniqueKernelHandle, HANDLE, nullptr, ::CloseHandle(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHkey, HKEY, nullptr, ::RegCloseKey(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHfont, HFONT, nullptr, ::DeleteObject(h));
-CLASSLIB_HANDLE_TRAITS(UniqueHbrush, HBRUSH, nullptr, ::DeleteObject(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHmenu, HMENU, nullptr, ::DestroyMenu(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHwnd, HWND, nullptr, ::DestroyWindow(h));
-CLASSLIB_HANDLE_TRAITS(UniqueHglobal, HGLOBAL, nullptr, ::GlobalFree(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHhook, HHOOK, nullptr, ::UnhookWindowsHookEx(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHdcScreen, HDC, nullptr, ::ReleaseDC(nullptr, h));
 CLASSLIB_HANDLE_TRAITS(UniqueFindHandle, HANDLE, INVALID_HANDLE_VALUE, ::FindClose(h));
