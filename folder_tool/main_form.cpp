@@ -165,7 +165,7 @@ void TMainForm::FormCreate(TObject*) {
     PPMostTopClick(PPMostTop);
 
     EditPath->SetText(ParamStr(1));
-    MExp = FindExplorerWindow(Application().Handle(), MExp, desktop_util::IsTaskbarAlwaysOnTop());
+    FindExplorer();
 }
 
 void TMainForm::FormShow(TObject*) { EditDir->SetFocus(); }
@@ -255,11 +255,15 @@ void TMainForm::DropDstFileDrop(TObject*, const TStrings& Files, int, int) {
     EditPath->Clear();
     if (Files.Count() > 0 && DirectoryExists(Files[0])) {
         EditPath->SetText(Files[0]);
-        MExp = FindExplorerWindow(Application().Handle(), MExp, desktop_util::IsTaskbarAlwaysOnTop());
+        FindExplorer();
     }
     // OK must follow the new (or emptied) target at once: left enabled with
     // an empty path line it would create "\name" at the root of the drive.
     ReevaluateOk();
+}
+
+void TMainForm::FindExplorer() {
+    MExp = FindExplorerWindow(Application().Handle(), MExp, desktop_util::IsTaskbarAlwaysOnTop());
 }
 
 void TMainForm::ReevaluateOk() {

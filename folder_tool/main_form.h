@@ -57,6 +57,8 @@ protected:
 private:
     void ReadWindowSettings();
     void WriteWindowSettings();
+    // Remembers the Explorer window that lay behind the program, if any.
+    void FindExplorer();
     void ReevaluateOk();
 };
 
