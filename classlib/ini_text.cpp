@@ -102,14 +102,9 @@ IniDocument IniDocument::Parse(std::wstring_view text) {
             current->Entries.push_back({std::wstring(line), std::wstring(), false});
             continue;
         }
-        std::wstring name(Trim(line.substr(0, equals)));
-        std::wstring value(Trim(line.substr(equals + 1)));
         // A repeated key keeps its first place and takes the last value.
-        auto [it, inserted] = currentIndex->Keys.try_emplace(FoldIniName(name), current->Entries.size());
-        if (inserted)
-            current->Entries.push_back({std::move(name), std::move(value), true});
-        else
-            current->Entries[it->second].Value = std::move(value);
+        SetKey(*current, *currentIndex, std::wstring(Trim(line.substr(0, equals))),
+               std::wstring(Trim(line.substr(equals + 1))));
     }
     return document;
 }
@@ -144,11 +139,15 @@ const std::wstring* IniDocument::Find(std::wstring_view section, std::wstring_vi
 void IniDocument::Set(std::wstring_view section, std::wstring_view ident, std::wstring value) {
     SectionIndex* index = nullptr;
     Section& target = FindOrAddSection(section, index);
-    auto [it, inserted] = index->Keys.try_emplace(FoldIniName(ident), target.Entries.size());
+    SetKey(target, *index, std::wstring(ident), std::move(value));
+}
+
+void IniDocument::SetKey(Section& section, SectionIndex& index, std::wstring name, std::wstring value) {
+    auto [it, inserted] = index.Keys.try_emplace(FoldIniName(name), section.Entries.size());
     if (inserted)
-        target.Entries.push_back({std::wstring(ident), std::move(value), true});
+        section.Entries.push_back({std::move(name), std::move(value), true});
     else
-        target.Entries[it->second].Value = std::move(value);
+        section.Entries[it->second].Value = std::move(value);
 }
 
 IniDocument::Section& IniDocument::FindOrAddSection(std::wstring_view name, SectionIndex*& index) {

@@ -49,6 +49,8 @@ private:
     };
 
     Section& FindOrAddSection(std::wstring_view name, SectionIndex*& index);
+    // A key that is there already keeps its place and takes the new value.
+    static void SetKey(Section& section, SectionIndex& index, std::wstring name, std::wstring value);
 
     std::vector<Section> sections_;
     std::unordered_map<std::wstring, SectionIndex> index_;  // folded name -> section
