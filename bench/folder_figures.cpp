@@ -6,7 +6,7 @@
 
 #include "bench/name_lists.h"
 #include "bench/timing.h"
-#include "classlib/folder_utils.h"
+#include "classlib/system/folder_utils.h"
 #include "folder_tool/folder_creation.h"
 #include "folder_tool/name_list.h"
 #include "tests/support/scratch_folder.h"
@@ -29,8 +29,7 @@ Row CreationFigure(int pairs, const std::vector<std::wstring>& names) {
         test_support::ScratchFolder target;
         int failures = 0;
         const double start = NowSeconds();
-        folder_tool::CreateListedFolders(target.Path(), text,
-                                         [&](const std::wstring&) { ++failures; });
+        folder_tool::CreateListedFolders(target.Path(), text, [&](const std::wstring&) { ++failures; });
         const double seconds = NowSeconds() - start;
         Expect(failures == 0, "the tool failed to create some folders");
         return seconds;  // the scratch folder goes after the clock stopped
@@ -47,15 +46,13 @@ Row CreationFigure(int pairs, const std::vector<std::wstring>& names) {
         return seconds;
     };
     const PairedTimes times = RunAlternating(pairs, tool, limit);
-    return RatioRow("Create 10,000 new folders (list, OK) vs CreateDirectoryW loop",
-                    Milliseconds(times.MedianTool()), Milliseconds(times.MedianLimit()),
-                    times.MedianRatio(), 1.3);
+    return RatioRow("Create 10,000 new folders (list, OK) vs CreateDirectoryW loop", Milliseconds(times.MedianTool()),
+                    Milliseconds(times.MedianLimit()), times.MedianRatio(), 1.3);
 }
 
 double TimeListEvaluation(const std::wstring& target, const std::wstring& text) {
     const double start = NowSeconds();
-    const bool acceptable =
-        folder_tool::IsNameListAcceptable(target, text, classlib::DirectoryExists);
+    const bool acceptable = folder_tool::IsNameListAcceptable(target, text, classlib::DirectoryExists);
     const double seconds = NowSeconds() - start;
     Expect(acceptable, "a list of new names was refused");
     return seconds;
@@ -83,9 +80,8 @@ std::vector<Row> EvaluationFigures(int pairs, const std::vector<std::wstring>& n
     const PairedTimes growth = RunAlternating(pairs, tool, shortList);
 
     return {
-        RatioRow("OK evaluation, 10,000-line list vs GetFileAttributesW loop",
-                 Milliseconds(againstLimit.MedianTool()), Milliseconds(againstLimit.MedianLimit()),
-                 againstLimit.MedianRatio(), 1.5),
+        RatioRow("OK evaluation, 10,000-line list vs GetFileAttributesW loop", Milliseconds(againstLimit.MedianTool()),
+                 Milliseconds(againstLimit.MedianLimit()), againstLimit.MedianRatio(), 1.5),
         RatioRow("OK evaluation, 10,000 lines vs 1,000 lines", Milliseconds(growth.MedianTool()),
                  Milliseconds(growth.MedianLimit()), growth.MedianRatio(), 12)};
 }

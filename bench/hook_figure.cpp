@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "bench/timing.h"
-#include "classlib/form.h"
+#include "classlib/ui/form.h"
 #include "components/ctlhook.h"
 
 namespace bench {
@@ -28,9 +28,7 @@ public:
     using TCustomForm::TCustomForm;
 
 protected:
-    void ReadDescription() override {
-        NewComponent<FormHook>(L"Hook")->SetTarget(components::htForm);
-    }
+    void ReadDescription() override { NewComponent<FormHook>(L"Hook")->SetTarget(components::htForm); }
 };
 
 // Seconds per message of a SendMessageW round trip.
@@ -44,16 +42,13 @@ double TimeMessages(HWND window) {
 
 Row HookFigure(int pairs) {
     const std::unique_ptr<HookedForm> hooked(classlib::CreateForm<HookedForm>(nullptr));
-    const std::unique_ptr<classlib::TCustomForm> plain(
-        classlib::CreateForm<classlib::TCustomForm>(nullptr));
+    const std::unique_ptr<classlib::TCustomForm> plain(classlib::CreateForm<classlib::TCustomForm>(nullptr));
     const HWND hookedWindow = hooked->Handle();
     const HWND plainWindow = plain->Handle();
     const PairedTimes times = RunAlternating(
-        pairs, [&] { return TimeMessages(hookedWindow); },
-        [&] { return TimeMessages(plainWindow); });
-    return RatioRow("One message through the hooked form vs the same form unhooked",
-                    Nanoseconds(times.MedianTool()), Nanoseconds(times.MedianLimit()),
-                    times.MedianRatio(), 1.1);
+        pairs, [&] { return TimeMessages(hookedWindow); }, [&] { return TimeMessages(plainWindow); });
+    return RatioRow("One message through the hooked form vs the same form unhooked", Nanoseconds(times.MedianTool()),
+                    Nanoseconds(times.MedianLimit()), times.MedianRatio(), 1.1);
 }
 
 }  // namespace bench

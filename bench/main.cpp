@@ -19,9 +19,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: zolt_bench [pairs [startup|folders|hook]]\n");
         return 2;
     }
-    const auto wanted = [only](const char* group) {
-        return only == nullptr || std::strcmp(only, group) == 0;
-    };
+    const auto wanted = [only](const char* group) { return only == nullptr || std::strcmp(only, group) == 0; };
     std::vector<bench::Row> rows;
     if (wanted("startup")) rows = bench::StartupFigures(pairs);
     if (wanted("folders"))

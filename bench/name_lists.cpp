@@ -24,8 +24,7 @@ std::wstring JoinLines(const std::vector<std::wstring>& names) {
     return text;
 }
 
-std::vector<std::wstring> FullPaths(const std::wstring& target,
-                                    const std::vector<std::wstring>& names) {
+std::vector<std::wstring> FullPaths(const std::wstring& target, const std::vector<std::wstring>& names) {
     std::vector<std::wstring> paths;
     paths.reserve(names.size());
     for (const std::wstring& name : names) paths.push_back(target + L"\\" + name);

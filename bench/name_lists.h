@@ -12,7 +12,6 @@ std::vector<std::wstring> NewFolderNames(int count);
 std::wstring JoinLines(const std::vector<std::wstring>& names);
 
 // target + "\" + name for each name.
-std::vector<std::wstring> FullPaths(const std::wstring& target,
-                                    const std::vector<std::wstring>& names);
+std::vector<std::wstring> FullPaths(const std::wstring& target, const std::vector<std::wstring>& names);
 
 }  // namespace bench

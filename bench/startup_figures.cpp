@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/timing.h"
-#include "classlib/unique_handle.h"
+#include "classlib/system/unique_handle.h"
 #include "tests/support/process.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/window_driver.h"
@@ -62,16 +62,13 @@ Run StartOnce(const Program& program) {
 
     PROCESS_MEMORY_COUNTERS_EX memory{};
     memory.cb = sizeof(memory);
-    if (::GetProcessMemoryInfo(process.Handle(),
-                               reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
-                               sizeof(memory))) {
+    if (::GetProcessMemoryInfo(process.Handle(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof(memory))) {
         run.privateBytes = static_cast<double>(memory.PrivateUsage);
         run.workingSetBytes = static_cast<double>(memory.WorkingSetSize);
     }
 
     ::PostMessageW(window, WM_CLOSE, 0, 0);
-    if (!process.WaitForExit(kExitTimeoutMs))
-        std::fprintf(stderr, "warning: a program did not close\n");
+    if (!process.WaitForExit(kExitTimeoutMs)) std::fprintf(stderr, "warning: a program did not close\n");
     return run;
 }
 
@@ -91,9 +88,9 @@ std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 // starts it again for the next one; Windows keeps its desktop. A small window
 // of ours keeps the desktop up, so that each start measures the program alone.
 classlib::UniqueHwnd KeepDesktopUp() {
-    return classlib::UniqueHwnd(::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC",
-                                                  L"", WS_POPUP | WS_VISIBLE, 0, 0, 1, 1, nullptr,
-                                                  nullptr, nullptr, nullptr));
+    return classlib::UniqueHwnd(::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"",
+                                                  WS_POPUP | WS_VISIBLE, 0, 0, 1, 1, nullptr, nullptr, nullptr,
+                                                  nullptr));
 }
 
 }  // namespace
@@ -102,8 +99,7 @@ std::vector<Row> StartupFigures(int pairs) {
     const classlib::UniqueHwnd desktopKeeper = KeepDesktopUp();
     const test_support::ScratchFolder target;
     const std::wstring bin = test_support::BinDir();
-    const Program zolt{Quoted(bin + L"\\ZOLT.exe") + L" " + Quoted(target.Path()), L"ClasslibForm",
-                       L"ClasslibEdit"};
+    const Program zolt{Quoted(bin + L"\\ZOLT.exe") + L" " + Quoted(target.Path()), L"ClasslibForm", L"ClasslibEdit"};
     const Program bare{Quoted(bin + L"\\BareWindow.exe"), L"BareWindow", L"Edit"};
     const Program bareWithShell{Quoted(bin + L"\\BareWindowAppData.exe"), L"BareWindow", L"Edit"};
 
@@ -120,8 +116,7 @@ std::vector<Row> StartupFigures(int pairs) {
         pairs, [&] { return timed(zolt, unused); }, [&] { return timed(bareWithShell, unused); });
 
     return {RatioRow("Start-up to the window ready for typing vs a bare one-window program",
-                     Milliseconds(times.MedianTool()), Milliseconds(times.MedianLimit()),
-                     times.MedianRatio(), 1.25),
+                     Milliseconds(times.MedianTool()), Milliseconds(times.MedianLimit()), times.MedianRatio(), 1.25),
             Row{"(breakdown) Start-up vs the bare program that also asks the shell for the "
                 "settings folder first",
                 Milliseconds(withShell.MedianTool()), Milliseconds(withShell.MedianLimit()),

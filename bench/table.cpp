@@ -15,8 +15,8 @@ std::string Format(const char* format, double value) {
 }  // namespace
 
 Row RatioRow(std::string figure, std::string tool, std::string limit, double ratio, double goal) {
-    return {std::move(figure),      std::move(tool),        std::move(limit),
-            Ratio(ratio), Format("<= %gx", goal), ratio <= goal ? "yes" : "no"};
+    return {std::move(figure), std::move(tool),        std::move(limit),
+            Ratio(ratio),      Format("<= %gx", goal), ratio <= goal ? "yes" : "no"};
 }
 
 std::string Ratio(double ratio) { return Format("%.2fx", ratio); }
@@ -27,8 +27,8 @@ std::string Megabytes(double bytes) { return Format("%.1f MB", bytes / (1024.0 *
 void PrintTable(const std::vector<Row>& rows) {
     std::printf("| Figure | ZOLT | Limit | Ratio | Goal | Met |\n|---|---|---|---|---|---|\n");
     for (const Row& row : rows) {
-        std::printf("| %s | %s | %s | %s | %s | %s |\n", row.figure.c_str(), row.tool.c_str(),
-                    row.limit.c_str(), row.ratio.c_str(), row.goal.c_str(), row.met.c_str());
+        std::printf("| %s | %s | %s | %s | %s | %s |\n", row.figure.c_str(), row.tool.c_str(), row.limit.c_str(),
+                    row.ratio.c_str(), row.goal.c_str(), row.met.c_str());
     }
     std::fflush(stdout);
 }

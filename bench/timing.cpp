@@ -36,8 +36,7 @@ double PairedTimes::MedianRatio() const {
     return Median(std::move(ratios));
 }
 
-PairedTimes RunAlternating(int pairs, const std::function<double()>& tool,
-                           const std::function<double()>& limit) {
+PairedTimes RunAlternating(int pairs, const std::function<double()>& tool, const std::function<double()>& limit) {
     PairedTimes times;
     for (int i = 0; i < pairs; ++i) {
         if (i % 2 == 0) {

@@ -26,7 +26,6 @@ struct PairedTimes {
 // Each function runs once and returns its own measured seconds, so that set-up
 // and clean-up stay outside the figure. Pair i runs the tool first when i is
 // even and the limit first when it is odd.
-PairedTimes RunAlternating(int pairs, const std::function<double()>& tool,
-                           const std::function<double()>& limit);
+PairedTimes RunAlternating(int pairs, const std::function<double()>& tool, const std::function<double()>& limit);
 
 }  // namespace bench

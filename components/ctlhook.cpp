@@ -1,6 +1,6 @@
 #include "components/ctlhook.h"
 
-#include "classlib/exception.h"
+#include "classlib/system/exception.h"
 
 namespace components {
 

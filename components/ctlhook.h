@@ -3,10 +3,10 @@
 // control, so that a descendant sees every message of that control first.
 #include <windows.h>
 
-#include "classlib/component.h"
-#include "classlib/form.h"
-#include "classlib/message.h"
-#include "classlib/win_control.h"
+#include "classlib/ui/component.h"
+#include "classlib/ui/form.h"
+#include "classlib/ui/message.h"
+#include "classlib/ui/win_control.h"
 
 namespace components {
 

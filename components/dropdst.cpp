@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "classlib/application.h"
-#include "classlib/unique_handle.h"
+#include "classlib/system/unique_handle.h"
+#include "classlib/ui/application.h"
 
 namespace components {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "classlib/string_list.h"
+#include "classlib/text/string_list.h"
 #include "components/ctlhook.h"
 
 namespace components {
@@ -13,8 +13,7 @@ namespace components {
 // Files: the dropped full paths in the drop's order, valid during the call.
 // X, Y: the drop point, in the hooked window's client coordinates for a drop
 // in its client area.
-using TFileDropEvent =
-    std::function<void(classlib::TObject* Sender, const classlib::TStrings& Files, int X, int Y)>;
+using TFileDropEvent = std::function<void(classlib::TObject* Sender, const classlib::TStrings& Files, int X, int Y)>;
 
 class TDropDst : public TControlHook {
 public:

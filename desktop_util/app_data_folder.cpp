@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "classlib/folder_utils.h"
+#include "classlib/system/folder_utils.h"
 
 namespace desktop_util {
 

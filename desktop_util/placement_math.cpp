@@ -33,17 +33,38 @@ TWindowBounds PlaceBounds(const RECT& area, const TWindowBounds& bounds, TScreen
     const int bottom = area.bottom - bounds.Height;
     TWindowBounds b = bounds;
     switch (place) {
-        case spFullHeight: b.Y = area.top; b.Height = fullHeight; break;
-        case spFullWidth: b.X = area.left; b.Width = fullWidth; break;
+        case spFullHeight:
+            b.Y = area.top;
+            b.Height = fullHeight;
+            break;
+        case spFullWidth:
+            b.X = area.left;
+            b.Width = fullWidth;
+            break;
         case spTop: b.Y = area.top; break;
         case spBottom: b.Y = bottom; break;
         case spLeft: b.X = area.left; break;
         case spRight: b.X = right; break;
-        case spTopLeft: b.X = area.left; b.Y = area.top; break;
-        case spTopRight: b.X = right; b.Y = area.top; break;
-        case spBottomLeft: b.X = area.left; b.Y = bottom; break;
-        case spBottomRight: b.X = right; b.Y = bottom; break;
-        case spCenter: b.X = right / 2; b.Y = bottom / 2; break;
+        case spTopLeft:
+            b.X = area.left;
+            b.Y = area.top;
+            break;
+        case spTopRight:
+            b.X = right;
+            b.Y = area.top;
+            break;
+        case spBottomLeft:
+            b.X = area.left;
+            b.Y = bottom;
+            break;
+        case spBottomRight:
+            b.X = right;
+            b.Y = bottom;
+            break;
+        case spCenter:
+            b.X = right / 2;
+            b.Y = bottom / 2;
+            break;
         // The halves measure from the origin, not from the area's left and top.
         case spTopHalf: b = {area.left, area.top, area.right, area.bottom / 2}; break;
         case spBottomHalf: b = {area.left, area.bottom / 2, area.right, area.bottom / 2}; break;
@@ -60,7 +81,10 @@ bool IsOffScreenWith(const TWindowBounds& bounds, const std::function<bool(POINT
     const LONG right = bounds.X + bounds.Width;
     const LONG bottom = bounds.Y + bounds.Height;
     const POINT points[] = {
-        {left, top}, {right, bottom}, {right, top}, {left, bottom},
+        {left, top},
+        {right, bottom},
+        {right, top},
+        {left, bottom},
         {bounds.X + bounds.Width / 2, bounds.Y + bounds.Height / 2},
     };
     for (const POINT& point : points)

@@ -2,7 +2,7 @@
 
 #include <shellapi.h>
 
-#include "classlib/screen.h"
+#include "classlib/ui/screen.h"
 
 namespace desktop_util {
 namespace {
@@ -47,9 +47,8 @@ TTaskbarEdge GetTaskbarEdge(RECT& taskbar) {
 }
 
 bool IsOffScreen(int x, int y, int width, int height) {
-    return IsOffScreenWith({x, y, width, height}, [](POINT point) {
-        return classlib::Screen().MonitorFromPoint(point) != nullptr;
-    });
+    return IsOffScreenWith({x, y, width, height},
+                           [](POINT point) { return classlib::Screen().MonitorFromPoint(point) != nullptr; });
 }
 
 void PlaceWindow(HWND window, TScreenPlace place) {

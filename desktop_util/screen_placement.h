@@ -2,9 +2,9 @@
 // Reading a top-level window's bounds and the taskbar, testing whether a
 // window lies off every monitor, and moving it to a fixed place on the
 // primary screen. Nothing here throws or shows anything.
-#include "desktop_util/placement_math.h"
-
 #include <windows.h>
+
+#include "desktop_util/placement_math.h"
 
 namespace desktop_util {
 

@@ -1,6 +1,6 @@
 #include "folder_tool/folder_creation.h"
 
-#include "classlib/folder_utils.h"
+#include "classlib/system/folder_utils.h"
 #include "folder_tool/name_list.h"
 
 namespace folder_tool {

@@ -1,7 +1,7 @@
 // ZOLT: makes new folders in the folder Explorer started it on.
 #include <windows.h>
 
-#include "classlib/application.h"
+#include "classlib/ui/application.h"
 #include "desktop_util/app_data_folder.h"
 #include "folder_tool/main_form.h"
 

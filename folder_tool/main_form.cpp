@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "classlib/application.h"
-#include "classlib/folder_utils.h"
-#include "classlib/mem_ini_file.h"
-#include "classlib/message_dialog.h"
-#include "classlib/param_str.h"
-#include "classlib/screen.h"
+#include "classlib/system/folder_utils.h"
+#include "classlib/system/mem_ini_file.h"
+#include "classlib/system/param_str.h"
+#include "classlib/ui/application.h"
+#include "classlib/ui/message_dialog.h"
+#include "classlib/ui/screen.h"
 #include "desktop_util/app_data_folder.h"
 #include "desktop_util/screen_placement.h"
 #include "desktop_util/window_order.h"

@@ -3,12 +3,12 @@
 // names, and the buttons. The caption of BtnMany is the entry mode.
 #include <windows.h>
 
-#include "classlib/button.h"
-#include "classlib/edit.h"
-#include "classlib/form.h"
-#include "classlib/menus.h"
-#include "classlib/panel.h"
-#include "classlib/string_list.h"
+#include "classlib/text/string_list.h"
+#include "classlib/ui/button.h"
+#include "classlib/ui/edit.h"
+#include "classlib/ui/form.h"
+#include "classlib/ui/menus.h"
+#include "classlib/ui/panel.h"
 #include "components/dropdst.h"
 
 namespace folder_tool {

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-    cmake ninja-build googletest
+    cmake ninja-build googletest clang-format
     wine wine64 fonts-wine
     xvfb xauth fonts-vlgothic locales imagemagick
     libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3

@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/install-deps.sh
+echo "== Checking formatting and layers"
+bash scripts/check-sources.sh
 source scripts/build.sh
 
 echo "== Building i686 (shipped build) in $BUILD_ROOT/i686"

@@ -1,6 +1,6 @@
 #include "setup_tool/context_menu.h"
 
-#include "classlib/registry.h"
+#include "classlib/system/registry.h"
 
 namespace setup_tool {
 
@@ -12,8 +12,7 @@ constexpr wchar_t kDriveVerb[] = L"Drive\\Shell\\ZOLT";
 constexpr wchar_t kDriveCommand[] = L"Drive\\Shell\\ZOLT\\command";
 
 // A key that cannot be opened or created skips its value without a word.
-void WriteDefaultValue(classlib::TRegistry& registry, const std::wstring& path,
-                       const std::wstring& value) {
+void WriteDefaultValue(classlib::TRegistry& registry, const std::wstring& path, const std::wstring& value) {
     if (!registry.OpenKey(path, true)) return;
     registry.WriteString(L"", value);
     registry.CloseKey();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "classlib/screen.h"
+#include "classlib/ui/screen.h"
 #include "setup_tool/context_menu.h"
 
 namespace setup_tool {

@@ -1,10 +1,10 @@
 #pragma once
 // The setup window: register or remove the Explorer verb, with the
 // accelerator letter the user picks.
-#include "classlib/button.h"
-#include "classlib/edit.h"
-#include "classlib/form.h"
-#include "classlib/panel.h"
+#include "classlib/ui/button.h"
+#include "classlib/ui/edit.h"
+#include "classlib/ui/form.h"
+#include "classlib/ui/panel.h"
 
 namespace setup_tool {
 

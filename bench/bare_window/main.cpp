@@ -16,19 +16,13 @@ constexpr int kEditId = 1;
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
-            ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 8, 8, 400, 24,
-                              window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)),
-                              nullptr, nullptr);
+            ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 8, 8,
+                              400, 24, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)), nullptr,
+                              nullptr);
             return 0;
-        case WM_SETFOCUS:
-            ::SetFocus(::GetDlgItem(window, kEditId));
-            return 0;
-        case WM_DESTROY:
-            ::PostQuitMessage(0);
-            return 0;
-        default:
-            return ::DefWindowProcW(window, message, wParam, lParam);
+        case WM_SETFOCUS: ::SetFocus(::GetDlgItem(window, kEditId)); return 0;
+        case WM_DESTROY: ::PostQuitMessage(0); return 0;
+        default: return ::DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
@@ -48,8 +42,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     windowClass.lpszClassName = kClassName;
     if (!::RegisterClassExW(&windowClass)) return 1;
 
-    HWND window = ::CreateWindowExW(0, kClassName, L"Bare", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, 440, 90, nullptr, nullptr, instance, nullptr);
+    HWND window = ::CreateWindowExW(0, kClassName, L"Bare", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 440, 90,
+                                    nullptr, nullptr, instance, nullptr);
     if (window == nullptr) return 1;
     ::ShowWindow(window, show);
 

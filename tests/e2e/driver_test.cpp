@@ -1,12 +1,11 @@
 // The driver helpers themselves, against programs that every Wine prefix has.
-#include <gtest/gtest.h>
-
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <thread>
 
-#include "classlib/unique_handle.h"
+#include "classlib/system/unique_handle.h"
 #include "tests/support/process.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/window_driver.h"
@@ -23,15 +22,13 @@ TEST(Driver, ProcessStillRunningIsKilledWithItsObject) {
     {
         Process process(L"notepad.exe");
         EXPECT_EQ(process.WaitForExit(0), std::nullopt);
-        ASSERT_TRUE(::DuplicateHandle(::GetCurrentProcess(), process.Handle(),
-                                      ::GetCurrentProcess(), copy.put(), SYNCHRONIZE, FALSE, 0));
+        ASSERT_TRUE(::DuplicateHandle(::GetCurrentProcess(), process.Handle(), ::GetCurrentProcess(), copy.put(),
+                                      SYNCHRONIZE, FALSE, 0));
     }
     EXPECT_EQ(::WaitForSingleObject(copy.get(), 0), WAIT_OBJECT_0);
 }
 
-TEST(Driver, ProgramThatCannotStartThrows) {
-    EXPECT_THROW(Process(L"no-such-program-zolt.exe"), std::system_error);
-}
+TEST(Driver, ProgramThatCannotStartThrows) { EXPECT_THROW(Process(L"no-such-program-zolt.exe"), std::system_error); }
 
 TEST(Driver, ReadsAndWritesAnotherProcesssWindows) {
     Process notepad(L"notepad.exe");
@@ -40,8 +37,8 @@ TEST(Driver, ReadsAndWritesAnotherProcesssWindows) {
     EXPECT_FALSE(WindowText(top).empty());
 
     const auto children = ChildWindows(top);
-    const auto edit = std::find_if(children.begin(), children.end(),
-                                   [](HWND child) { return ClassNameOf(child) == L"Edit"; });
+    const auto edit =
+        std::find_if(children.begin(), children.end(), [](HWND child) { return ClassNameOf(child) == L"Edit"; });
     ASSERT_NE(edit, children.end());
     const std::wstring text = L"フォルダ 2024\\report";
     ::SendMessageW(*edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
@@ -68,9 +65,8 @@ TEST(Driver, ScratchFolderIsRemovedWithEverythingInIt) {
         const std::wstring inner = path + L"\\新しいフォルダ";
         ASSERT_TRUE(::CreateDirectoryW(inner.c_str(), nullptr));
         const std::wstring file = inner + L"\\readonly.txt";
-        ASSERT_TRUE(classlib::UniqueFile(::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr,
-                                                       CREATE_NEW, FILE_ATTRIBUTE_READONLY,
-                                                       nullptr)));
+        ASSERT_TRUE(classlib::UniqueFile(
+            ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_READONLY, nullptr)));
     }
     EXPECT_EQ(::GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
 }

@@ -1,8 +1,8 @@
 // Not a test: the pictures of the README, taken from the real program.
 // scripts/screenshots.sh runs it with ZOLT_SCREENSHOT_DIR set to a Windows
 // folder and turns the bitmaps it leaves there into PNG files.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "classlib/unique_handle.h"
+#include "classlib/system/unique_handle.h"
 #include "tests/support/process.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/window_driver.h"
@@ -53,26 +53,21 @@ bool SaveWindowPicture(HWND window, const std::wstring& file) {
     header.bfType = 0x4D42;  // "BM"
     header.bfOffBits = sizeof(header) + sizeof(info);
     header.bfSize = static_cast<DWORD>(header.bfOffBits + pixels.size());
-    std::vector<char> bytes(reinterpret_cast<const char*>(&header),
-                            reinterpret_cast<const char*>(&header + 1));
-    bytes.insert(bytes.end(), reinterpret_cast<const char*>(&info),
-                 reinterpret_cast<const char*>(&info + 1));
+    std::vector<char> bytes(reinterpret_cast<const char*>(&header), reinterpret_cast<const char*>(&header + 1));
+    bytes.insert(bytes.end(), reinterpret_cast<const char*>(&info), reinterpret_cast<const char*>(&info + 1));
     bytes.insert(bytes.end(), pixels.begin(), pixels.end());
-    classlib::UniqueFile out(::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                           FILE_ATTRIBUTE_NORMAL, nullptr));
+    classlib::UniqueFile out(
+        ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
-    return out &&
-           ::WriteFile(out.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                       nullptr) &&
+    return out && ::WriteFile(out.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
            written == bytes.size();
 }
 
 // Has the program paint the whole window now (the paint messages are sent,
 // so this returns once it has drawn).
 void PaintNow(HWND top) {
-    ::RedrawWindow(
-        top, nullptr, nullptr,
-        RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW);
+    ::RedrawWindow(top, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW);
 }
 
 HWND FindChild(HWND top, const std::function<bool(HWND child, DWORD style)>& wanted) {
@@ -97,11 +92,9 @@ TEST(ReadmeScreenshots, DISABLED_BothModes) {
     ASSERT_NE(top, nullptr);
     ::WaitForInputIdle(program.Handle(), kTimeoutMs);
 
-    const HWND name = FindChild(top, [](HWND child, DWORD style) {
-        return IsEdit(child) && !(style & (ES_READONLY | ES_MULTILINE));
-    });
-    const HWND list = FindChild(
-        top, [](HWND child, DWORD style) { return IsEdit(child) && (style & ES_MULTILINE); });
+    const HWND name = FindChild(
+        top, [](HWND child, DWORD style) { return IsEdit(child) && !(style & (ES_READONLY | ES_MULTILINE)); });
+    const HWND list = FindChild(top, [](HWND child, DWORD style) { return IsEdit(child) && (style & ES_MULTILINE); });
     const HWND many = FindChild(top, [](HWND child, DWORD) {
         return ClassNameOf(child) == L"ClasslibButton" && WindowText(child) == L"複数(&M)";
     });

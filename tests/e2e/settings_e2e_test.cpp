@@ -1,13 +1,13 @@
 // ZOLT.exe and its settings file across runs: the window comes back where it
 // was closed, and a file held by another program is reported without keeping
 // the program from starting or ending.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "classlib/unique_handle.h"
+#include "classlib/system/unique_handle.h"
 #include "desktop_util/app_data_folder.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/process.h"
@@ -63,7 +63,9 @@ protected:
 
     Process StartZolt() const { return Process(L"\"" + BinDir() + L"\\ZOLT.exe\" \"" + scratch_.Path() + L"\""); }
 
-    static HWND WaitForMainWindow(const Process& zolt) { return WaitForTopWindow(zolt.Id(), L"ClasslibForm", kStartMs); }
+    static HWND WaitForMainWindow(const Process& zolt) {
+        return WaitForTopWindow(zolt.Id(), L"ClasslibForm", kStartMs);
+    }
 
     // Esc in the name field, as a user presses it.
     static void PressEscape(HWND mainWindow) {
@@ -102,7 +104,8 @@ TEST_F(SettingsEndToEnd, WindowComesBackWhereItWasClosed) {
         PressEscape(window);
         EXPECT_EQ(zolt.WaitForExit(kExitMs), std::optional<DWORD>(0));
     }
-    EXPECT_EQ(ReadFileBytes(settings_), std::optional<std::string>("[Window]\r\nTop=120\r\nLeft=150\r\nMostTop=0\r\n\r\n"));
+    EXPECT_EQ(ReadFileBytes(settings_),
+              std::optional<std::string>("[Window]\r\nTop=120\r\nLeft=150\r\nMostTop=0\r\n\r\n"));
 
     Process zolt = StartZolt();
     const HWND window = WaitForMainWindow(zolt);

@@ -1,8 +1,7 @@
 // Setup_ZOLT.exe worked from outside, then the verb it writes used the way
 // Explorer uses it, against the test prefix's real HKEY_CLASSES_ROOT.
-#include <gtest/gtest.h>
-
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -77,8 +76,8 @@ struct VerbValues {
 };
 
 VerbValues ReadVerb() {
-    return {ClassesRootDefault(kDirectoryVerb), ClassesRootDefault(kDirectoryCommand),
-            ClassesRootDefault(kDriveVerb), ClassesRootDefault(kDriveCommand)};
+    return {ClassesRootDefault(kDirectoryVerb), ClassesRootDefault(kDirectoryCommand), ClassesRootDefault(kDriveVerb),
+            ClassesRootDefault(kDriveCommand)};
 }
 
 class SetupProgram : public testing::Test {

@@ -1,17 +1,17 @@
 // ZOLT.exe as Explorer starts it: a folder argument, a window that lay
 // behind it, keys and clicks from outside, and what is left on disk.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "classlib/folder_utils.h"
-#include "classlib/unique_handle.h"
-#include "tests/support/process.h"
+#include "classlib/system/folder_utils.h"
+#include "classlib/system/unique_handle.h"
 #include "tests/support/key_recorder.h"
+#include "tests/support/process.h"
 #include "tests/support/pump_messages.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/window_driver.h"
@@ -24,8 +24,6 @@ constexpr DWORD kStartTimeoutMs = 15000;
 constexpr DWORD kExitTimeoutMs = 15000;
 const wchar_t kOtherClass[] = L"ZoltTestOtherWindow";
 
-
-
 // A window of ours made foreground, standing in for the window the user
 // started ZOLT from.
 classlib::UniqueHwnd MakeForegroundWindow(const wchar_t* className) {
@@ -34,9 +32,8 @@ classlib::UniqueHwnd MakeForegroundWindow(const wchar_t* className) {
     wc.hInstance = ::GetModuleHandleW(nullptr);
     wc.lpszClassName = className;
     ::RegisterClassW(&wc);  // fails harmlessly when already registered
-    classlib::UniqueHwnd window(::CreateWindowExW(0, className, L"stand-in",
-                                                  WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 400,
-                                                  300, nullptr, nullptr, wc.hInstance, nullptr));
+    classlib::UniqueHwnd window(::CreateWindowExW(0, className, L"stand-in", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
+                                                  400, 300, nullptr, nullptr, wc.hInstance, nullptr));
     if (!window) return window;
     ::SetForegroundWindow(window.get());
     PumpMessagesUntil([&] { return ::GetForegroundWindow() == window.get(); });
@@ -52,8 +49,7 @@ struct ZoltWindow {
 
     HWND Button(const std::wstring& caption) const {
         for (HWND child : ChildWindows(top)) {
-            if (ClassNameOf(child) == L"ClasslibButton" && WindowText(child) == caption)
-                return child;
+            if (ClassNameOf(child) == L"ClasslibButton" && WindowText(child) == caption) return child;
         }
         return nullptr;
     }
@@ -72,8 +68,7 @@ protected:
     // Starts ZOLT.exe with `arguments` and waits until its window is up and
     // the program waits for input.
     ZoltWindow Start(const std::wstring& arguments) {
-        process_.emplace(Quoted(BinDir() + L"\\ZOLT.exe") +
-                         (arguments.empty() ? L"" : L" " + arguments));
+        process_.emplace(Quoted(BinDir() + L"\\ZOLT.exe") + (arguments.empty() ? L"" : L" " + arguments));
         ZoltWindow zolt;
         zolt.top = WaitForTopWindow(process_->Id(), L"ClasslibForm", kStartTimeoutMs);
         if (zolt.top == nullptr) return zolt;
@@ -81,9 +76,7 @@ protected:
         for (HWND child : ChildWindows(zolt.top)) {
             if (ClassNameOf(child) != L"ClasslibEdit") continue;
             const auto style = static_cast<DWORD>(::GetWindowLongW(child, GWL_STYLE));
-            ((style & ES_MULTILINE)  ? zolt.list
-             : (style & ES_READONLY) ? zolt.path
-                                     : zolt.name) = child;
+            ((style & ES_MULTILINE) ? zolt.list : (style & ES_READONLY) ? zolt.path : zolt.name) = child;
         }
         return zolt;
     }
@@ -102,9 +95,7 @@ protected:
         ::SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
     }
 
-    bool Exists(const std::wstring& below) const {
-        return classlib::DirectoryExists(target_ + L"\\" + below);
-    }
+    bool Exists(const std::wstring& below) const { return classlib::DirectoryExists(target_ + L"\\" + below); }
 
     ScratchFolder scratch_;
     std::wstring target_;
@@ -184,8 +175,8 @@ TEST_F(Zolt, TargetGoneBeforeOkGivesOneBoxAndNoFolder) {
 
     // The folder goes and a file takes its name, so nothing can be made there.
     ASSERT_TRUE(::RemoveDirectoryW(target_.c_str()));
-    ASSERT_TRUE(classlib::UniqueFile(::CreateFileW(target_.c_str(), GENERIC_WRITE, 0, nullptr,
-                                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    ASSERT_TRUE(classlib::UniqueFile(
+        ::CreateFileW(target_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)));
     ::PostMessageW(zolt.name, WM_KEYDOWN, VK_RETURN, 0);
 
     const HWND box = WaitForMessageBox(process_->Id(), kStartTimeoutMs);

@@ -15,10 +15,8 @@ Process::Process(std::wstring commandLine) {
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info{};
     // CreateProcessW may write into the command line, so it gets its own copy.
-    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          nullptr, &startup, &info)) {
-        throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
-                                "CreateProcessW");
+    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+        throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "CreateProcessW");
     }
     classlib::UniqueKernelHandle thread(info.hThread);
     process_.reset(info.hProcess);
@@ -43,11 +41,9 @@ std::optional<DWORD> Process::WaitForExit(DWORD timeoutMs) {
 std::wstring BinDir() {
     std::vector<wchar_t> buffer(MAX_PATH);
     for (;;) {
-        const DWORD length =
-            ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        const DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (length == 0) {
-            throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
-                                    "GetModuleFileNameW");
+            throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "GetModuleFileNameW");
         }
         if (length < buffer.size()) {
             std::wstring path(buffer.data(), length);

@@ -30,9 +30,9 @@ RedirectedShellFolder::~RedirectedShellFolder() {
 
 void RedirectedShellFolder::Set(const std::wstring& path) {
     const auto bytes = static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t));
-    EXPECT_EQ(::RegSetValueExW(key_.get(), valueName_, 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
-                               bytes),
-              ERROR_SUCCESS);
+    EXPECT_EQ(
+        ::RegSetValueExW(key_.get(), valueName_, 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(path.c_str()), bytes),
+        ERROR_SUCCESS);
 }
 
 }  // namespace test_support

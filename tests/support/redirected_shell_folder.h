@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "classlib/unique_handle.h"
+#include "classlib/system/unique_handle.h"
 
 namespace test_support {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "classlib/unique_handle.h"
+#include "classlib/system/unique_handle.h"
 
 namespace test_support {
 
@@ -15,13 +15,12 @@ std::optional<std::wstring> ClassesRootDefault(const std::wstring& path) {
     }
     DWORD type = 0;
     DWORD size = 0;
-    if (::RegQueryValueExW(key.get(), L"", nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
-        type != REG_SZ) {
+    if (::RegQueryValueExW(key.get(), L"", nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ) {
         return std::nullopt;
     }
     std::vector<wchar_t> data(size / sizeof(wchar_t) + 1, L'\0');
-    if (::RegQueryValueExW(key.get(), L"", nullptr, nullptr, reinterpret_cast<BYTE*>(data.data()),
-                           &size) != ERROR_SUCCESS) {
+    if (::RegQueryValueExW(key.get(), L"", nullptr, nullptr, reinterpret_cast<BYTE*>(data.data()), &size) !=
+        ERROR_SUCCESS) {
         return std::nullopt;
     }
     return std::wstring(data.data());

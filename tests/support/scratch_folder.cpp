@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include "classlib/unique_handle.h"
-
 #include <atomic>
 #include <system_error>
+
+#include "classlib/system/unique_handle.h"
 
 namespace test_support {
 
@@ -15,8 +15,7 @@ std::wstring TempFolder() {
     wchar_t buffer[MAX_PATH + 1];
     const DWORD length = ::GetTempPathW(MAX_PATH + 1, buffer);
     if (length == 0 || length > MAX_PATH) {
-        throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
-                                "GetTempPathW");
+        throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "GetTempPathW");
     }
     std::wstring path(buffer, length);
     if (path.back() == L'\\') path.pop_back();
@@ -27,16 +26,14 @@ std::wstring TempFolder() {
 
 ScratchFolder::ScratchFolder() {
     static std::atomic<unsigned> counter{0};
-    const std::wstring base = TempFolder() + L"\\zolt-test-" +
-                              std::to_wstring(::GetCurrentProcessId()) + L"-" +
+    const std::wstring base = TempFolder() + L"\\zolt-test-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
                               std::to_wstring(::GetTickCount64()) + L"-";
     for (;;) {
         path_ = base + std::to_wstring(counter++);
         if (::CreateDirectoryW(path_.c_str(), nullptr)) return;
         const DWORD error = ::GetLastError();
         if (error != ERROR_ALREADY_EXISTS) {
-            throw std::system_error(static_cast<int>(error), std::system_category(),
-                                    "CreateDirectoryW");
+            throw std::system_error(static_cast<int>(error), std::system_category(), "CreateDirectoryW");
         }
     }
 }
@@ -55,8 +52,7 @@ bool RemoveFolderTree(const std::wstring& path) {
             // Tests make files read-only on purpose; that must not keep them.
             ::SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
             const DWORD attributes = found.dwFileAttributes;
-            if ((attributes & FILE_ATTRIBUTE_DIRECTORY) &&
-                !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+            if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
                 removedAll = RemoveFolderTree(child) && removedAll;
             } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
                 removedAll = ::RemoveDirectoryW(child.c_str()) && removedAll;

@@ -54,14 +54,12 @@ std::vector<HWND> ChildWindows(HWND parent) {
 
 std::wstring WindowText(HWND window) {
     DWORD_PTR length = 0;
-    if (!::SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG,
-                               kAnswerTimeoutMs, &length)) {
+    if (!::SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &length)) {
         return {};
     }
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    if (!::SendMessageTimeoutW(window, WM_GETTEXT, text.size(),
-                               reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+    if (!::SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
                                kAnswerTimeoutMs, &copied)) {
         return {};
     }
@@ -75,16 +73,10 @@ std::wstring ClassNameOf(HWND window) {
     return std::wstring(name, length > 0 ? length : 0);
 }
 
-HWND WaitForMessageBox(DWORD pid, DWORD timeoutMs) {
-    return WaitForTopWindow(pid, L"#32770", timeoutMs);
-}
+HWND WaitForMessageBox(DWORD pid, DWORD timeoutMs) { return WaitForTopWindow(pid, L"#32770", timeoutMs); }
 
-std::wstring MessageBoxText(HWND messageBox) {
-    return WindowText(::GetDlgItem(messageBox, kMessageBoxTextId));
-}
+std::wstring MessageBoxText(HWND messageBox) { return WindowText(::GetDlgItem(messageBox, kMessageBoxTextId)); }
 
-void DismissMessageBox(HWND messageBox) {
-    ::PostMessageW(messageBox, WM_COMMAND, IDOK, 0);
-}
+void DismissMessageBox(HWND messageBox) { ::PostMessageW(messageBox, WM_COMMAND, IDOK, 0); }
 
 }  // namespace test_support

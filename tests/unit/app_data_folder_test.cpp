@@ -1,10 +1,10 @@
 #include "desktop_util/app_data_folder.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
-#include "classlib/folder_utils.h"
-#include "classlib/unique_handle.h"
+#include "classlib/system/folder_utils.h"
+#include "classlib/system/unique_handle.h"
 #include "tests/support/redirected_shell_folder.h"
 #include "tests/support/scratch_folder.h"
 
@@ -41,7 +41,7 @@ TEST_F(AppDataFolder, FirstRunCreatesBothLevels) {
     EXPECT_TRUE(InitAppDataFolder(L"ZOLT", false));
     EXPECT_EQ(AppDataDir, userRoot() + L"\\Ortavel\\ZOLT\\");
     EXPECT_TRUE(DirectoryExists(AppDataDir));
-    EXPECT_TRUE(InitAppDataFolder(L"ZOLT", false));  // both exist now
+    EXPECT_TRUE(InitAppDataFolder(L"ZOLT", false));   // both exist now
     EXPECT_TRUE(InitAppDataFolder(L"Other", false));  // only the second level is new
     EXPECT_EQ(AppDataDir, userRoot() + L"\\Ortavel\\Other\\");
 }

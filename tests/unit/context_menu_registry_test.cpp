@@ -1,13 +1,12 @@
 // Runs against the test prefix's real HKEY_CLASSES_ROOT.
 #include <windows.h>
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "classlib/unique_handle.h"
+#include "classlib/system/unique_handle.h"
 #include "setup_tool/context_menu.h"
 
 namespace {
@@ -29,17 +28,16 @@ bool KeyExists(const wchar_t* path) {
 
 UniqueHkey CreateKey(const std::wstring& path) {
     UniqueHkey key;
-    EXPECT_EQ(::RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
-                                nullptr, key.put(), nullptr),
-              ERROR_SUCCESS)
+    EXPECT_EQ(
+        ::RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.put(), nullptr),
+        ERROR_SUCCESS)
         << path;
     return key;
 }
 
 void SetValue(const std::wstring& path, const wchar_t* name, const std::wstring& data) {
     UniqueHkey key = CreateKey(path);
-    ASSERT_EQ(::RegSetValueExW(key.get(), name, 0, REG_SZ,
-                               reinterpret_cast<const BYTE*>(data.c_str()),
+    ASSERT_EQ(::RegSetValueExW(key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
                                static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t))),
               ERROR_SUCCESS);
 }
@@ -58,8 +56,7 @@ std::optional<std::wstring> ReadString(const wchar_t* path, const wchar_t* name 
     }
     EXPECT_EQ(type, static_cast<DWORD>(REG_SZ)) << path;
     std::vector<wchar_t> data(size / sizeof(wchar_t) + 1, L'\xFFFF');
-    EXPECT_EQ(::RegQueryValueExW(key.get(), name, nullptr, nullptr,
-                                 reinterpret_cast<BYTE*>(data.data()), &size),
+    EXPECT_EQ(::RegQueryValueExW(key.get(), name, nullptr, nullptr, reinterpret_cast<BYTE*>(data.data()), &size),
               ERROR_SUCCESS);
     const std::size_t chars = size / sizeof(wchar_t);
     EXPECT_EQ(size % sizeof(wchar_t), 0u) << path;
@@ -78,8 +75,8 @@ KeyCounts Counts(const wchar_t* path) {
     UniqueHkey key;
     KeyCounts counts;
     EXPECT_EQ(::RegOpenKeyExW(HKEY_CLASSES_ROOT, path, 0, KEY_READ, key.put()), ERROR_SUCCESS);
-    EXPECT_EQ(::RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &counts.subkeys, nullptr,
-                                 nullptr, &counts.values, nullptr, nullptr, nullptr, nullptr),
+    EXPECT_EQ(::RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &counts.subkeys, nullptr, nullptr,
+                                 &counts.values, nullptr, nullptr, nullptr, nullptr),
               ERROR_SUCCESS);
     return counts;
 }

@@ -11,12 +11,8 @@ struct MenuTextCase {
 
 TEST(MenuTextTest, WrapsTheAcceleratorAsTyped) {
     const MenuTextCase cases[] = {
-        {L"R", L"ZOLT(&R)"},
-        {L"", L"ZOLT(&)"},
-        {L"7", L"ZOLT(&7)"},
-        {L" ", L"ZOLT(& )"},
-        {L"&", L"ZOLT(&&)"},
-        {L"あ", L"ZOLT(&あ)"},
+        {L"R", L"ZOLT(&R)"}, {L"", L"ZOLT(&)"},   {L"7", L"ZOLT(&7)"},
+        {L" ", L"ZOLT(& )"}, {L"&", L"ZOLT(&&)"}, {L"あ", L"ZOLT(&あ)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(setup_tool::MenuText(c.accelerator), c.expected) << c.accelerator;
@@ -31,8 +27,7 @@ struct CommandLineCase {
 TEST(CommandLineTest, NamesZoltBesideTheSetupProgram) {
     const CommandLineCase cases[] = {
         {L"C:\\Tools\\Setup_ZOLT.exe", L"\"C:\\Tools\\ZOLT.exe\" \"%1\""},
-        {L"C:\\Program Files\\My Tools\\Setup_ZOLT.exe",
-         L"\"C:\\Program Files\\My Tools\\ZOLT.exe\" \"%1\""},
+        {L"C:\\Program Files\\My Tools\\Setup_ZOLT.exe", L"\"C:\\Program Files\\My Tools\\ZOLT.exe\" \"%1\""},
         {L"D:\\Setup_ZOLT.exe", L"\"D:\\ZOLT.exe\" \"%1\""},
         {L"D:Setup_ZOLT.exe", L"\"D:ZOLT.exe\" \"%1\""},
         {L"\\\\server\\share\\Setup_ZOLT.exe", L"\"\\\\server\\share\\ZOLT.exe\" \"%1\""},

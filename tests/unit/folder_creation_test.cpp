@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "classlib/folder_utils.h"
+#include "classlib/system/folder_utils.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

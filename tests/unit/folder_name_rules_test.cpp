@@ -39,11 +39,11 @@ TEST(IsValidFolderName, Table) {
         {L"a\"b", true},
         {L"\"", true},
         {L"..\\x", true},
-        {L"\U0001F600", true},            // surrogate pair alone
-        {L"\xD83D", true},                // lone high surrogate
+        {L"\U0001F600", true},  // surrogate pair alone
+        {L"\xD83D", true},      // lone high surrogate
         {L"\U0001F600:", false},
-        {L"\u65b0\u3057\u3044", true},    // ordinary Japanese name
-        {L"\uff1a\uff0f", true},          // full-width look-alikes are allowed
+        {L"\u65b0\u3057\u3044", true},  // ordinary Japanese name
+        {L"\uff1a\uff0f", true},        // full-width look-alikes are allowed
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsValidFolderName(c.name), c.valid) << testing::PrintToString(std::wstring(c.name));

@@ -1,9 +1,9 @@
-#include "classlib/folder_utils.h"
+#include "classlib/system/folder_utils.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
-#include "classlib/unique_handle.h"
+#include "classlib/system/unique_handle.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

@@ -1,15 +1,14 @@
-#include "classlib/mem_ini_file.h"
-
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "classlib/exception.h"
-#include "classlib/ini_text.h"
-#include "classlib/text_encoding.h"
-#include "classlib/unique_handle.h"
+#include "classlib/system/exception.h"
+#include "classlib/system/mem_ini_file.h"
+#include "classlib/system/text_encoding.h"
+#include "classlib/system/unique_handle.h"
+#include "classlib/text/ini_text.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 
@@ -55,7 +54,7 @@ std::string ManyLines() {
 struct HostileCase {
     const char* name;
     std::string bytes;
-    TextEncoding encoding;  // expected of the rewritten file
+    TextEncoding encoding;   // expected of the rewritten file
     int top, left, mostTop;  // read with the defaults 186, 376, 0
 };
 
@@ -72,8 +71,8 @@ std::vector<HostileCase> HostileCorpus() {
          TextEncoding::Ansi, kDesignTop, kDesignLeft, 0},
         {"1 MB of text", ManyLines(), TextEncoding::Ansi, 7, 8, 1},
         {"no line break at the end", "[Window]\r\nTop=10\r\nLeft=20", TextEncoding::Ansi, 10, 20, 0},
-        {"odd-length UTF-16", Utf16Le(L"[Window]\r\nTop=11\r\n[Other]\r\nk=v\r\n") + "\x41", TextEncoding::Utf16Le,
-         11, kDesignLeft, 0},
+        {"odd-length UTF-16", Utf16Le(L"[Window]\r\nTop=11\r\n[Other]\r\nk=v\r\n") + "\x41", TextEncoding::Utf16Le, 11,
+         kDesignLeft, 0},
         {"UTF-16 big-endian", classlib::EncodeText(L"[Window]\nLeft=12\n[日本語]\nキー=値\n", TextEncoding::Utf16Be),
          TextEncoding::Utf16Be, kDesignTop, 12, 0},
         {"UTF-8 with Japanese", "\xEF\xBB\xBF[設定]\r\n名前=値\r\n[Window]\r\nMostTop=1\r\n", TextEncoding::Utf8,
@@ -88,8 +87,8 @@ std::vector<HostileCase> HostileCorpus() {
          kDesignLeft, 0},
         {"spaces inside and around values", "[Window]\nTop=1 2\nLeft=  -3  \nMostTop= $10\n", TextEncoding::Ansi,
          kDesignTop, -3, 16},
-        {"Window section repeated", "[Window]\nTop=1\n[Other]\nx=y\n[window]\nLeft=2\nTOP=3\n", TextEncoding::Ansi, 3, 2,
-         0},
+        {"Window section repeated", "[Window]\nTop=1\n[Other]\nx=y\n[window]\nLeft=2\nTOP=3\n", TextEncoding::Ansi, 3,
+         2, 0},
         {"keys repeated", "[Window]\nTop=1\nTop=2\nleft=4\nLEFT=5\nMostTop=1\nmosttop=0\n", TextEncoding::Ansi, 2, 5,
          0},
         {"other programs' sections with comments",
@@ -102,12 +101,17 @@ std::vector<HostileCase> HostileCorpus() {
 TextEncoding EncodingOf(const std::string& bytes) { return classlib::DecodeText(bytes).Encoding; }
 
 classlib::IniDocument DocumentOf(const std::string& bytes) {
-    return classlib::IniDocument::Parse(classlib::DecodeText(bytes).Text);
+    return classlib::IniDocument::Parse(classlib::DecodeText(bytes).Text, classlib::FoldIniName);
 }
 
 // For every kind of hostile file: reading gives the values or the defaults,
 // and after the three keys are written back the file holds them, keeps every
 // other section and key in order, and keeps its encoding.
+TEST(FoldIniName, FoldsNonAsciiNamesForEveryLocale) {
+    const auto rewritten = classlib::IniDocument::Parse(L"[Fenêtre]\nÉté=1\n[FENÊTRE]\néTÉ=2\n", classlib::FoldIniName);
+    EXPECT_EQ(rewritten.Serialize(), L"[Fenêtre]\r\nÉté=2\r\n\r\n");
+}
+
 TEST(TMemIniFile, SurvivesHostileFiles) {
     test_support::ScratchFolder scratch;
     const std::wstring path = scratch.Path() + L"\\ZOLT.ini";

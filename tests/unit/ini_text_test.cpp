@@ -1,4 +1,4 @@
-#include "classlib/ini_text.h"
+#include "classlib/text/ini_text.h"
 
 #include <gtest/gtest.h>
 
@@ -80,11 +80,9 @@ TEST(IniDocument, ReadsAndRewritesText) {
         {"line without = kept verbatim", L"[S]\nfree text\na=1\n", L"[S]\r\nfree text\r\na=1\r\n\r\n"},
         {"[ alone is an entry", L"[S]\n[\n[x\n", L"[S]\r\n[\r\n[x\r\n\r\n"},
         {"empty section kept", L"[A]\n[B]\nk=v\n", L"[A]\r\n\r\n[B]\r\nk=v\r\n\r\n"},
-        {"repeated section merged into the first",
-         L"[Window]\nTop=1\n[Other]\nx=y\n[WINDOW]\nLeft=2\n",
+        {"repeated section merged into the first", L"[Window]\nTop=1\n[Other]\nx=y\n[WINDOW]\nLeft=2\n",
          L"[Window]\r\nTop=1\r\nLeft=2\r\n\r\n[Other]\r\nx=y\r\n\r\n"},
         {"repeated key: first place, last value", L"[S]\nTop=1\nLeft=2\ntop=3\n", L"[S]\r\nTop=3\r\nLeft=2\r\n\r\n"},
-        {"non-ASCII names fold case", L"[Fenêtre]\nÉté=1\n[FENÊTRE]\néTÉ=2\n", L"[Fenêtre]\r\nÉté=2\r\n\r\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IniDocument::Parse(c.input).Serialize(), c.output) << c.name;

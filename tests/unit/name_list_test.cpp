@@ -1,11 +1,11 @@
 #include "folder_tool/name_list.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
-#include "classlib/folder_utils.h"
+#include "classlib/system/folder_utils.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -61,18 +61,12 @@ TEST_F(OkRules, SingleName) {
         const wchar_t* name;
         bool acceptable;
     } cases[] = {
-        {L"", false},
-        {L"new", true},
-        {L"old", false},
-        {L"old\\", false},
-        {L"olde", true},
-        {L"old\\child", true},
-        {L"a|b", false},
-        {L"   ", false},
-        {L"a\"b", true},
+        {L"", false},          {L"new", true},  {L"old", false}, {L"old\\", false}, {L"olde", true},
+        {L"old\\child", true}, {L"a|b", false}, {L"   ", false}, {L"a\"b", true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsSingleNameAcceptable(target(), c.name, exists_), c.acceptable) << testing::PrintToString(std::wstring(c.name));
+        EXPECT_EQ(IsSingleNameAcceptable(target(), c.name, exists_), c.acceptable)
+            << testing::PrintToString(std::wstring(c.name));
         EXPECT_FALSE(IsSingleNameAcceptable(missing(), c.name, exists_));
     }
     // The target is taken as typed: a trailing backslash gives a doubled one
@@ -99,7 +93,8 @@ TEST_F(OkRules, NameList) {
         {L"a\r\n\u3000", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsNameListAcceptable(target(), c.text, exists_), c.acceptable) << testing::PrintToString(std::wstring(c.text));
+        EXPECT_EQ(IsNameListAcceptable(target(), c.text, exists_), c.acceptable)
+            << testing::PrintToString(std::wstring(c.text));
         EXPECT_FALSE(IsNameListAcceptable(missing(), c.text, exists_));
     }
 }

@@ -1,6 +1,8 @@
-#include "classlib/param_str.h"
+#include "classlib/system/param_str.h"
 
 #include <gtest/gtest.h>
+
+#include "classlib/text/param_split.h"
 
 namespace {
 
@@ -31,7 +33,8 @@ TEST(SplitParams, SplitsLikeTheLauncherExpects) {
         {L"zolt \u3000a\u00a0b", {L"zolt", L"\u3000a\u00a0b"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(classlib::SplitParams(c.commandLine), c.expected) << testing::PrintToString(std::wstring(c.commandLine));
+        EXPECT_EQ(classlib::SplitParams(c.commandLine), c.expected)
+            << testing::PrintToString(std::wstring(c.commandLine));
     }
 }
 

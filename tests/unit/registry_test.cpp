@@ -1,11 +1,11 @@
 // TRegistry against a scratch key below HKEY_CURRENT_USER.
-#include <windows.h>
+#include "classlib/system/registry.h"
 
+#include <windows.h>
 #include <gtest/gtest.h>
 
-#include "classlib/exception.h"
-#include "classlib/registry.h"
-#include "classlib/unique_handle.h"
+#include "classlib/system/exception.h"
+#include "classlib/system/unique_handle.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ class RegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ::RegDeleteTreeW(HKEY_CURRENT_USER, kScratch);
-        ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, kScratch, 0, nullptr, 0, KEY_ALL_ACCESS,
-                                    nullptr, root_.put(), nullptr),
+        ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, kScratch, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, root_.put(),
+                                    nullptr),
                   ERROR_SUCCESS);
     }
     void TearDown() override {

@@ -1,10 +1,11 @@
-#include "desktop_util/placement_math.h"
-
+#include <windows.h>
 #include <gtest/gtest.h>
 #include <shellapi.h>
 
 #include <utility>
 #include <vector>
+
+#include "desktop_util/placement_math.h"
 
 // Found by argument-dependent lookup, so they live in the types' namespaces.
 static bool operator==(const RECT& a, const RECT& b) {
@@ -125,18 +126,28 @@ TEST(IsOffScreenWith, AsksTheFivePointsInOrderUntilOneIsOnAMonitor) {
         Points asked;
     };
     const Case cases[] = {
-        {"on a monitor that has gone", {1000, 100, 300, 200}, true,
+        {"on a monitor that has gone",
+         {1000, 100, 300, 200},
+         true,
          {{1000, 100}, {1300, 300}, {1300, 100}, {1000, 300}, {1150, 200}}},
         {"top-left on the monitor, the rest off", {700, 500, 400, 300}, false, {{700, 500}}},
         {"bottom-right on the monitor", {-100, -100, 200, 200}, false, {{-100, -100}, {100, 100}}},
-        {"wholly left, X + W = 0: the top-right point counts", {-300, 500, 300, 200}, false,
+        {"wholly left, X + W = 0: the top-right point counts",
+         {-300, 500, 300, 200},
+         false,
          {{-300, 500}, {0, 700}, {0, 500}}},
         {"bottom-left on the monitor", {700, -100, 200, 150}, false, {{700, -100}, {900, 50}, {900, -100}, {700, 50}}},
-        {"only the centre on the monitor", {-500, -400, 1400, 1200}, false,
+        {"only the centre on the monitor",
+         {-500, -400, 1400, 1200},
+         false,
          {{-500, -400}, {900, 800}, {900, -400}, {-500, 800}, {200, 200}}},
-        {"across the monitor with every point outside", {-1100, 100, 2000, 101}, true,
+        {"across the monitor with every point outside",
+         {-1100, 100, 2000, 101},
+         true,
          {{-1100, 100}, {900, 201}, {900, 100}, {-1100, 201}, {-100, 150}}},
-        {"right and bottom lie beyond the window", {800, 600, 10, 10}, true,
+        {"right and bottom lie beyond the window",
+         {800, 600, 10, 10},
+         true,
          {{800, 600}, {810, 610}, {810, 600}, {800, 610}, {805, 605}}},
     };
     for (const Case& c : cases) {

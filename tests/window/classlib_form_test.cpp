@@ -1,17 +1,17 @@
 // The window layer: ownership and notification order, the form-description
 // reader, window re-creation, dialog keys and the standard exception display.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "classlib/application.h"
-#include "classlib/button.h"
-#include "classlib/edit.h"
-#include "classlib/exception.h"
-#include "classlib/form.h"
+#include "classlib/system/exception.h"
+#include "classlib/ui/application.h"
+#include "classlib/ui/button.h"
+#include "classlib/ui/edit.h"
+#include "classlib/ui/form.h"
 #include "tests/support/pump_messages.h"
 
 namespace {
@@ -104,7 +104,8 @@ TEST(ClasslibForm, FreeingTellsLinkedComponentsAndFreesOwnedOnes) {
     outsider.FreeNotification(owner);
 
     delete child;  // the owner passes the notice on to its other components
-    EXPECT_EQ(events, (std::vector<std::wstring>{L"child freed", L"sibling told child goes", L"owner told child goes"}));
+    EXPECT_EQ(events,
+              (std::vector<std::wstring>{L"child freed", L"sibling told child goes", L"owner told child goes"}));
     events.clear();
     delete owner;  // linked components hear of it before the owned ones go
     EXPECT_EQ(events, (std::vector<std::wstring>{L"owner freed", L"outsider told owner goes", L"sibling freed"}));

@@ -1,7 +1,7 @@
 #include "components/ctlhook.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "classlib/button.h"
-#include "classlib/exception.h"
-#include "classlib/form.h"
-#include "classlib/panel.h"
+#include "classlib/system/exception.h"
+#include "classlib/ui/button.h"
+#include "classlib/ui/form.h"
+#include "classlib/ui/panel.h"
 
 namespace {
 
@@ -25,17 +25,17 @@ using classlib::TWinControl;
 using classlib::TWndMethod;
 using components::htControl;
 using components::htForm;
-using components::THookTarget;
 using components::TControlHook;
+using components::THookTarget;
 
 constexpr UINT kProbeMessage = WM_APP + 77;
 
 // Opens Target and the stored handle, and records what the hook does.
 class ProbeHook : public TControlHook {
 public:
-    using TControlHook::TControlHook;
     using TControlHook::SetTarget;
     using TControlHook::Target;
+    using TControlHook::TControlHook;
 
     HWND HookedWindow() const { return FHWndHookTarget; }
     static HWND Pending() { return NewWindowPending(); }

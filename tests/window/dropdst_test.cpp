@@ -1,16 +1,16 @@
 #include "components/dropdst.h"
 
+#include <windows.h>
 #include <gtest/gtest.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "classlib/application.h"
-#include "classlib/exception.h"
-#include "classlib/form.h"
+#include "classlib/system/exception.h"
+#include "classlib/ui/application.h"
+#include "classlib/ui/form.h"
 #include "tests/support/drop_files.h"
 #include "tests/support/pump_messages.h"
 

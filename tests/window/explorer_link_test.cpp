@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "classlib/unique_handle.h"
+#include "classlib/system/unique_handle.h"
 #include "tests/support/key_recorder.h"
 #include "tests/support/pump_messages.h"
 
@@ -14,7 +14,6 @@ using classlib::UniqueHwnd;
 using folder_tool::FindExplorerWindow;
 using test_support::ReceivedKeys;
 using test_support::RecordKeysProc;
-
 
 // Stand-ins for the shell's windows, registered once per test program.
 void RegisterStandIns() {
@@ -38,15 +37,15 @@ class ExplorerSearch : public testing::Test {
 protected:
     void SetUp() override {
         RegisterStandIns();
-        parent_.reset(::CreateWindowExW(0, L"ZoltAppWindow", L"", WS_OVERLAPPEDWINDOW, 0, 0, 300, 300, nullptr,
-                                        nullptr, ::GetModuleHandleW(nullptr), nullptr));
+        parent_.reset(::CreateWindowExW(0, L"ZoltAppWindow", L"", WS_OVERLAPPEDWINDOW, 0, 0, 300, 300, nullptr, nullptr,
+                                        ::GetModuleHandleW(nullptr), nullptr));
         ASSERT_TRUE(parent_);
         app_ = Add(L"ZoltAppWindow", false);
     }
 
     HWND Add(const wchar_t* className, bool visible = true) {
-        children_.emplace_back(::CreateWindowExW(0, className, L"", WS_CHILD | (visible ? WS_VISIBLE : 0), 0, 0, 10,
-                                                 10, parent_.get(), nullptr, ::GetModuleHandleW(nullptr), nullptr));
+        children_.emplace_back(::CreateWindowExW(0, className, L"", WS_CHILD | (visible ? WS_VISIBLE : 0), 0, 0, 10, 10,
+                                                 parent_.get(), nullptr, ::GetModuleHandleW(nullptr), nullptr));
         EXPECT_TRUE(children_.back());
         return children_.back().get();
     }
@@ -105,8 +104,8 @@ TEST_F(ExplorerSearch, OnlyExplorerIsTakenFromBehindTheTaskbar) {
 TEST(ExplorerSearchTopLevel, FindsTheWindowRightBelowTheAppWindow) {
     RegisterStandIns();
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    const UniqueHwnd explorer(::CreateWindowExW(0, L"CabinetWClass", L"stand-in", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                                0, 0, 200, 100, nullptr, nullptr, instance, nullptr));
+    const UniqueHwnd explorer(::CreateWindowExW(0, L"CabinetWClass", L"stand-in", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                                                0, 200, 100, nullptr, nullptr, instance, nullptr));
     const UniqueHwnd app(::CreateWindowExW(WS_EX_TOOLWINDOW, L"ZoltAppWindow", L"", WS_POPUP, 0, 0, 0, 0, nullptr,
                                            nullptr, instance, nullptr));
     ASSERT_TRUE(explorer && app);

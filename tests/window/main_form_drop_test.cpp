@@ -1,10 +1,10 @@
 // A folder dropped on the main window becomes its target.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 
-#include "classlib/form.h"
+#include "classlib/ui/form.h"
 #include "desktop_util/app_data_folder.h"
 #include "folder_tool/main_form.h"
 #include "tests/support/drop_files.h"

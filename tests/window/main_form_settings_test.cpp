@@ -1,15 +1,15 @@
 // The main window and its settings file: where the window opens, what a close
 // writes back, and what happens when another program holds the file.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "classlib/application.h"
-#include "classlib/unique_handle.h"
+#include "classlib/system/unique_handle.h"
+#include "classlib/ui/application.h"
 #include "desktop_util/app_data_folder.h"
 #include "desktop_util/placement_math.h"
 #include "desktop_util/screen_placement.h"
@@ -31,11 +31,10 @@ std::string Encode(const std::wstring& text, Encoding encoding) {
         }
         return bytes;
     }
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
+    const int size =
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr,
-                          nullptr);
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
     return "\xEF\xBB\xBF" + bytes;
 }
 
@@ -122,7 +121,7 @@ TEST_F(MainWindowSettings, StoredValuesPlaceTheWindow) {
         {"[Window]\r\nMostTop=1\r\n", 376, 186, true},
         {"[window]\nTOP=$64\nleft=120\nMostTop=7\n", 120, 100, true},  // any case, hexadecimal, any non-zero
         {"[Window]\r\nTop=\r\nLeft=99999999999\r\nMostTop=0\r\n", 376, 186, false},  // empty, out of range
-        {"[Other]\r\nTop=10\r\nLeft=10\r\nMostTop=1\r\n", 376, 186, false},  // another section's keys
+        {"[Other]\r\nTop=10\r\nLeft=10\r\nMostTop=1\r\n", 376, 186, false},          // another section's keys
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "classlib/application.h"
-#include "classlib/folder_utils.h"
-#include "classlib/param_str.h"
-#include "classlib/screen.h"
-#include "classlib/unique_handle.h"
+#include "classlib/system/folder_utils.h"
+#include "classlib/system/param_str.h"
+#include "classlib/system/unique_handle.h"
+#include "classlib/ui/application.h"
+#include "classlib/ui/screen.h"
 #include "desktop_util/app_data_folder.h"
 #include "tests/support/scratch_folder.h"
 
@@ -52,9 +52,7 @@ private:
     BYTE saved_[256];
 };
 
-int Scaled(const TMainForm& form, int designPixels) {
-    return ::MulDiv(designPixels, form.CurrentPPI(), 96);
-}
+int Scaled(const TMainForm& form, int designPixels) { return ::MulDiv(designPixels, form.CurrentPPI(), 96); }
 
 int OuterHeight(HWND window) {
     RECT rect{};
@@ -70,8 +68,7 @@ std::vector<std::wstring> SubFolders(const std::wstring& path) {
     if (!find) return names;
     do {
         const std::wstring name = data.cFileName;
-        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != L"." && name != L"..")
-            names.push_back(name);
+        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != L"." && name != L"..") names.push_back(name);
     } while (::FindNextFileW(find.get(), &data));
     return names;
 }
@@ -160,8 +157,7 @@ TEST_F(MainWindow, ControlsAsDesigned) {
     const auto memoStyle = static_cast<DWORD>(::GetWindowLongW(form.MemoDir->Handle(), GWL_STYLE));
     EXPECT_TRUE(memoStyle & ES_MULTILINE);
     EXPECT_TRUE(memoStyle & ES_WANTRETURN);
-    EXPECT_FALSE(memoStyle &
-                 (ES_AUTOHSCROLL | WS_HSCROLL | WS_VSCROLL));  // word wrap, no scroll bars
+    EXPECT_FALSE(memoStyle & (ES_AUTOHSCROLL | WS_HSCROLL | WS_VSCROLL));  // word wrap, no scroll bars
 }
 
 TEST_F(MainWindow, LayoutFillsTheWindowTopToBottomAndButtonsSitAtBothEnds) {
@@ -173,8 +169,7 @@ TEST_F(MainWindow, LayoutFillsTheWindowTopToBottomAndButtonsSitAtBothEnds) {
     EXPECT_EQ(form.EditDir->Top(), form.EditPath->Height());
     EXPECT_EQ(form.PanelBtn->Top() + form.PanelBtn->Height(), form.ClientSize().cy);
     EXPECT_EQ(form.PanelBtn->Height(), Scaled(form, 30));
-    for (TWinControl* control :
-         std::initializer_list<TWinControl*>{form.EditPath, form.EditDir, form.PanelBtn})
+    for (TWinControl* control : std::initializer_list<TWinControl*>{form.EditPath, form.EditDir, form.PanelBtn})
         EXPECT_EQ(control->Width(), clientWidth);
 
     // Left: BtnOption then BtnMany; right: BtnOK then BtnCancel, inside a
@@ -193,14 +188,12 @@ TEST_F(MainWindow, FontsAreTheMenuFontForTheWindowAndItsOwnForTheList) {
     // What the windows really draw with, read back from them.
     const auto fontOf = [](TWinControl* control) {
         LOGFONTW font{};
-        ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(control->Handle(), WM_GETFONT, 0, 0)),
-                     sizeof(font), &font);
+        ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(control->Handle(), WM_GETFONT, 0, 0)), sizeof(font), &font);
         return font;
     };
     const std::wstring menuFont = classlib::Screen().MenuFontName();
     ASSERT_FALSE(menuFont.empty());
-    for (TWinControl* control :
-         std::initializer_list<TWinControl*>{form.EditPath, form.EditDir, form.BtnOK}) {
+    for (TWinControl* control : std::initializer_list<TWinControl*>{form.EditPath, form.EditDir, form.BtnOK}) {
         const LOGFONTW font = fontOf(control);
         EXPECT_EQ(std::wstring(font.lfFaceName), menuFont);
         EXPECT_EQ(font.lfHeight, Scaled(form, -12));
@@ -212,9 +205,8 @@ TEST_F(MainWindow, FontsAreTheMenuFontForTheWindowAndItsOwnForTheList) {
 
     // The edit fields are as high as their font plus eight border heights.
     classlib::UniqueHdcScreen screen(::GetDC(nullptr));
-    const HGDIOBJ old = ::SelectObject(
-        screen.get(),
-        reinterpret_cast<HFONT>(::SendMessageW(form.EditDir->Handle(), WM_GETFONT, 0, 0)));
+    const HGDIOBJ old =
+        ::SelectObject(screen.get(), reinterpret_cast<HFONT>(::SendMessageW(form.EditDir->Handle(), WM_GETFONT, 0, 0)));
     TEXTMETRICW metrics{};
     ::GetTextMetricsW(screen.get(), &metrics);
     ::SelectObject(screen.get(), old);
@@ -282,8 +274,7 @@ TEST_F(MainWindow, OkRuleInSingleNameMode) {
     };
     for (const Case& c : cases) {
         const std::wstring target = scratch_.Path() + (c.target ? c.target : L"");
-        SCOPED_TRACE(testing::Message()
-                     << "target suffix " << (c.target ? c.target : L"") << ", name " << c.name);
+        SCOPED_TRACE(testing::Message() << "target suffix " << (c.target ? c.target : L"") << ", name " << c.name);
         form_->EditPath->SetText(target);
         Paste(form_->EditDir, L"x");  // a real change, whatever the previous case left
         Paste(form_->EditDir, c.name);
@@ -314,8 +305,7 @@ TEST_F(MainWindow, OkRuleInMultipleMode) {
     SwitchMode();
     for (const Case& c : cases) {
         const std::wstring target = scratch_.Path() + (c.target ? c.target : L"");
-        SCOPED_TRACE(testing::Message()
-                     << "target suffix " << (c.target ? c.target : L"") << ", list " << c.text);
+        SCOPED_TRACE(testing::Message() << "target suffix " << (c.target ? c.target : L"") << ", list " << c.text);
         form_->EditPath->SetText(target);
         Paste(form_->MemoDir, L"x");
         Paste(form_->MemoDir, c.text);
@@ -342,8 +332,8 @@ TEST_F(MainWindow, OkDisabledRightAfterEveryModeSwitch) {
 
 TEST_F(MainWindow, HeightDoublesInMultipleModeAndComesBackExactly) {
     TMainForm& form = *form_;
-    const int expected = static_cast<int>(1.8 * form.PanelBtn->Height()) + form.EditPath->Height() +
-                         form.EditDir->Height();
+    const int expected =
+        static_cast<int>(1.8 * form.PanelBtn->Height()) + form.EditPath->Height() + form.EditDir->Height();
     EXPECT_EQ(form.MHeight, expected);
     EXPECT_EQ(OuterHeight(form.Handle()), form.MHeight);
     for (int round = 0; round < 4; ++round) {
@@ -436,8 +426,8 @@ TEST_F(MainWindow, TabVisitsTheControlsInTabOrder) {
         PressKey(VK_TAB);
         visited.push_back(Focused());
     }
-    EXPECT_EQ(visited, (std::vector<TWinControl*>{form.BtnOK, form.BtnCancel, form.BtnMany,
-                                                  form.BtnOption, form.EditDir}));
+    EXPECT_EQ(visited,
+              (std::vector<TWinControl*>{form.BtnOK, form.BtnCancel, form.BtnMany, form.BtnOption, form.EditDir}));
 
     SwitchMode();  // OK disabled: skipped
     visited.clear();
@@ -445,8 +435,7 @@ TEST_F(MainWindow, TabVisitsTheControlsInTabOrder) {
         PressKey(VK_TAB);
         visited.push_back(Focused());
     }
-    EXPECT_EQ(visited, (std::vector<TWinControl*>{form.BtnCancel, form.BtnMany, form.BtnOption,
-                                                  form.MemoDir}));
+    EXPECT_EQ(visited, (std::vector<TWinControl*>{form.BtnCancel, form.BtnMany, form.BtnOption, form.MemoDir}));
 }
 
 TEST_F(MainWindow, EnterOnAFocusedButtonPressesThatButton) {
@@ -489,9 +478,7 @@ TEST_F(MainWindow, LongNamesAndLongListsGetAnAnswer) {
 }
 
 TEST_F(MainWindow, AlwaysOnTopItemChecksItselfAndMovesTheWindow) {
-    const auto topmost = [&] {
-        return (::GetWindowLongW(form_->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-    };
+    const auto topmost = [&] { return (::GetWindowLongW(form_->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
     const bool before = form_->PPMostTop->Checked();
     form_->PPMostTop->Click();
     EXPECT_EQ(form_->PPMostTop->Checked(), !before);

@@ -1,9 +1,8 @@
-#include "desktop_util/screen_placement.h"
-
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
-#include "classlib/unique_handle.h"
+#include "classlib/system/unique_handle.h"
+#include "desktop_util/screen_placement.h"
 #include "tests/support/pump_messages.h"
 
 namespace {
@@ -22,8 +21,8 @@ classlib::UniqueHwnd MakeWindow(int x, int y, int width, int height) {
         return ::RegisterClassExW(&windowClass);
     }();
     EXPECT_NE(atom, 0);
-    classlib::UniqueHwnd window(::CreateWindowExW(0, kClassName, L"placement", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x,
-                                                  y, width, height, nullptr, nullptr, ::GetModuleHandleW(nullptr),
+    classlib::UniqueHwnd window(::CreateWindowExW(0, kClassName, L"placement", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y,
+                                                  width, height, nullptr, nullptr, ::GetModuleHandleW(nullptr),
                                                   nullptr));
     EXPECT_TRUE(window);
     return window;

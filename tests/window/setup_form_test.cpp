@@ -1,15 +1,15 @@
 // The setup window in process, against the test prefix's real HKEY_CLASSES_ROOT.
 #include "setup_tool/setup_form.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "classlib/application.h"
-#include "classlib/screen.h"
+#include "classlib/ui/application.h"
+#include "classlib/ui/screen.h"
 #include "setup_tool/context_menu.h"
 #include "tests/support/pump_messages.h"
 #include "tests/support/registry_value.h"
@@ -61,8 +61,7 @@ protected:
     void OpenForm() {
         form.reset(classlib::CreateForm<TSetupForm>(nullptr));
         form->Show();
-        ASSERT_TRUE(test_support::PumpMessagesUntil(
-            [&] { return ::GetFocus() == form->ButtonReg->Handle(); }))
+        ASSERT_TRUE(test_support::PumpMessagesUntil([&] { return ::GetFocus() == form->ButtonReg->Handle(); }))
             << "the focus is not on ButtonReg after opening";
     }
 
@@ -181,8 +180,8 @@ TEST_F(SetupFormTest, FieldUpperCasesAndHoldsOneCharacter) {
         wchar_t typed;
         const wchar_t* shown;
     };
-    for (const Case& c : {Case{L'r', L"R"}, Case{L'z', L"Z"}, Case{L'7', L"7"}, Case{L' ', L" "},
-                          Case{L'&', L"&"}, Case{L'あ', L"あ"}}) {
+    for (const Case& c : {Case{L'r', L"R"}, Case{L'z', L"Z"}, Case{L'7', L"7"}, Case{L' ', L" "}, Case{L'&', L"&"},
+                          Case{L'あ', L"あ"}}) {
         ::SendMessageW(edit, EM_SETSEL, 0, -1);
         TypeCharacter(c.typed);
         EXPECT_EQ(TextOf(edit), c.shown) << "typed U+" << std::hex << static_cast<int>(c.typed);

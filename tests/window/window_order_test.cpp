@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "classlib/unique_handle.h"
+#include "classlib/system/unique_handle.h"
 
 namespace {
 

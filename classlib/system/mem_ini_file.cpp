@@ -1,0 +1,112 @@
+#include "classlib/system/mem_ini_file.h"
+
+#include <windows.h>
+
+#include <string>
+#include <utility>
+
+#include "classlib/system/exception.h"
+#include "classlib/system/unique_handle.h"
+
+namespace classlib {
+namespace {
+
+// A settings file this large is not one; refusing it keeps memory bounded.
+constexpr LONGLONG kMaxFileBytes = 16 * 1024 * 1024;
+
+constexpr wchar_t kCannotRead[] = L"を読み込めません。";
+constexpr wchar_t kCannotWrite[] = L"に書き込めません。";
+
+std::wstring SystemErrorText(DWORD error) {
+    wchar_t buffer[512];
+    DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                    buffer, static_cast<DWORD>(std::size(buffer)), nullptr);
+    // The display adds its own full stop, so the text ends without one.
+    while (length > 0 && (buffer[length - 1] <= L' ' || buffer[length - 1] == L'.' || buffer[length - 1] == L'。'))
+        --length;
+    if (length == 0) return L"エラー コード " + std::to_wstring(error);
+    return std::wstring(buffer, length);
+}
+
+[[noreturn]] void ThrowFileError(const std::wstring& fileName, const wchar_t* what, DWORD error) {
+    throw Exception(L"設定ファイル「" + fileName + L"」" + what + SystemErrorText(error));
+}
+
+// A missing file reads as empty.
+std::string ReadWholeFile(const std::wstring& fileName) {
+    UniqueFile file(::CreateFileW(fileName.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
+        ThrowFileError(fileName, kCannotRead, error);
+    }
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file.get(), &size)) ThrowFileError(fileName, kCannotRead, ::GetLastError());
+    if (size.QuadPart > kMaxFileBytes) ThrowFileError(fileName, kCannotRead, ERROR_FILE_TOO_LARGE);
+
+    std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD read = 0;
+        if (!::ReadFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &read, nullptr))
+            ThrowFileError(fileName, kCannotRead, ::GetLastError());
+        if (read == 0) break;  // the file shrank while we read it
+        done += read;
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+}  // namespace
+
+std::wstring FoldIniName(std::wstring_view name) {
+    std::wstring folded(name);
+    if (folded.empty()) return folded;
+    ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, folded.data(), static_cast<int>(folded.size()),
+                    folded.data(), static_cast<int>(folded.size()), nullptr, nullptr, 0);
+    return folded;
+}
+
+TMemIniFile::TMemIniFile(std::wstring fileName) : fileName_(std::move(fileName)) {
+    const DecodedText decoded = DecodeText(ReadWholeFile(fileName_));
+    document_ = IniDocument::Parse(decoded.Text, FoldIniName);
+    encoding_ = decoded.Encoding;
+}
+
+std::wstring TMemIniFile::ReadString(const std::wstring& section, const std::wstring& ident,
+                                     const std::wstring& defaultValue) const {
+    const std::wstring* value = document_.Find(section, ident);
+    return value ? *value : defaultValue;
+}
+
+int TMemIniFile::ReadInteger(const std::wstring& section, const std::wstring& ident, int defaultValue) const {
+    const std::wstring* value = document_.Find(section, ident);
+    if (!value) return defaultValue;
+    return ParseIniInteger(*value).value_or(defaultValue);
+}
+
+void TMemIniFile::WriteString(const std::wstring& section, const std::wstring& ident, const std::wstring& value) {
+    document_.Set(section, ident, value);
+}
+
+void TMemIniFile::WriteInteger(const std::wstring& section, const std::wstring& ident, int value) {
+    document_.Set(section, ident, std::to_wstring(value));
+}
+
+void TMemIniFile::UpdateFile() const {
+    const std::string bytes = EncodeText(document_.Serialize(), encoding_);
+    // Opening without truncation first: a file that is read-only or held by
+    // another program fails here, before a single byte of it has changed.
+    UniqueFile file(::CreateFileW(fileName_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) ThrowFileError(fileName_, kCannotWrite, ::GetLastError());
+    DWORD written = 0;
+    if (!::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
+        ThrowFileError(fileName_, kCannotWrite, ::GetLastError());
+    if (written != bytes.size()) ThrowFileError(fileName_, kCannotWrite, ERROR_DISK_FULL);
+    if (!::SetEndOfFile(file.get())) ThrowFileError(fileName_, kCannotWrite, ::GetLastError());
+}
+
+}  // namespace classlib

@@ -1,0 +1,41 @@
+#include "classlib/system/registry.h"
+
+#include "classlib/system/exception.h"
+
+namespace classlib {
+
+namespace {
+
+// Every key is asked for full access in the process's default view: the
+// callers both write values and delete whole trees.
+constexpr REGSAM kAccess = KEY_ALL_ACCESS;
+
+}  // namespace
+
+// Paths are always taken from the root key. A failed open leaves the key that
+// was open before as it is.
+bool TRegistry::OpenKey(const std::wstring& path, bool canCreate) {
+    UniqueHkey key;
+    const LSTATUS status = canCreate ? ::RegCreateKeyExW(rootKey_, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                                         kAccess, nullptr, key.put(), nullptr)
+                                     : ::RegOpenKeyExW(rootKey_, path.c_str(), 0, kAccess, key.put());
+    if (status != ERROR_SUCCESS) return false;
+    currentKey_ = std::move(key);
+    return true;
+}
+
+// REG_SZ data includes the terminating null, as readers of the value expect.
+void TRegistry::WriteString(const std::wstring& name, const std::wstring& value) {
+    const auto size = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
+    const LSTATUS status = ::RegSetValueExW(currentKey_.get(), name.c_str(), 0, REG_SZ,
+                                            reinterpret_cast<const BYTE*>(value.c_str()), size);
+    if (status != ERROR_SUCCESS) throw Exception(L"レジストリに値を書き込めません");
+}
+
+// An empty path would name the root key itself and wipe everything below it.
+bool TRegistry::DeleteKey(const std::wstring& path) {
+    if (path.empty()) return false;
+    return ::RegDeleteTreeW(rootKey_, path.c_str()) == ERROR_SUCCESS;
+}
+
+}  // namespace classlib

@@ -1,0 +1,160 @@
+#include "classlib/text/ini_text.h"
+
+#include <limits>
+
+namespace classlib {
+namespace {
+
+constexpr wchar_t kCommentMark = L';';
+
+bool IsBlank(wchar_t c) { return c <= L' '; }
+
+std::wstring_view Trim(std::wstring_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
+int HexDigitValue(wchar_t c) {
+    if (c >= L'0' && c <= L'9') return c - L'0';
+    if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+    return -1;
+}
+
+// Reads the magnitude; stops early once it can no longer fit, so long digit
+// strings cost nothing and cannot overflow.
+std::optional<std::uint32_t> ParseMagnitude(std::wstring_view digits, int base, std::uint32_t limit) {
+    if (digits.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (wchar_t c : digits) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0 || digit >= base) return std::nullopt;
+        value = value * base + digit;
+        if (value > limit) return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+bool StartsWithHexPrefix(std::wstring_view& text) {
+    if (!text.empty() && (text[0] == L'$' || text[0] == L'x' || text[0] == L'X')) {
+        text.remove_prefix(1);
+        return true;
+    }
+    if (text.size() >= 2 && text[0] == L'0' && (text[1] == L'x' || text[1] == L'X')) {
+        text.remove_prefix(2);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::wstring FoldAsciiName(std::wstring_view name) {
+    std::wstring folded(name);
+    for (wchar_t& c : folded)
+        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+    return folded;
+}
+
+std::optional<std::int32_t> ParseIniInteger(std::wstring_view text) {
+    bool negative = false;
+    if (!text.empty() && (text[0] == L'+' || text[0] == L'-')) {
+        negative = text[0] == L'-';
+        text.remove_prefix(1);
+    }
+    const int base = StartsWithHexPrefix(text) ? 16 : 10;
+    const std::uint32_t maxPositive = std::numeric_limits<std::int32_t>::max();
+    const auto magnitude = ParseMagnitude(text, base, negative ? maxPositive + 1u : maxPositive);
+    if (!magnitude) return std::nullopt;
+    const std::int64_t value = negative ? -static_cast<std::int64_t>(*magnitude) : *magnitude;
+    return static_cast<std::int32_t>(value);
+}
+
+IniDocument IniDocument::Parse(std::wstring_view text, IniNameFold fold) {
+    IniDocument document(fold);
+    Section* current = nullptr;
+    SectionIndex* currentIndex = nullptr;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find_first_of(L"\r\n", pos);
+        if (end == std::wstring_view::npos) end = text.size();
+        const std::wstring_view line = Trim(text.substr(pos, end - pos));
+        pos = end;
+        // CR LF, CR and LF each end one line.
+        if (pos < text.size() && text[pos] == L'\r') ++pos;
+        if (pos < text.size() && text[pos] == L'\n') ++pos;
+
+        if (line.empty() || line[0] == kCommentMark) continue;
+        if (line.size() >= 2 && line.front() == L'[' && line.back() == L']') {
+            current = &document.FindOrAddSection(Trim(line.substr(1, line.size() - 2)), currentIndex);
+            continue;
+        }
+        if (!current) continue;
+        const std::size_t equals = line.find(L'=');
+        if (equals == std::wstring_view::npos) {
+            current->Entries.push_back({std::wstring(line), std::wstring(), false});
+            continue;
+        }
+        // A repeated key keeps its first place and takes the last value.
+        document.SetKey(*current, *currentIndex, std::wstring(Trim(line.substr(0, equals))),
+                        std::wstring(Trim(line.substr(equals + 1))));
+    }
+    return document;
+}
+
+std::wstring IniDocument::Serialize() const {
+    std::wstring text;
+    for (const Section& section : sections_) {
+        text += L'[';
+        text += section.Name;
+        text += L"]\r\n";
+        for (const Entry& entry : section.Entries) {
+            text += entry.Name;
+            if (entry.IsKey) {
+                text += L'=';
+                text += entry.Value;
+            }
+            text += L"\r\n";
+        }
+        text += L"\r\n";
+    }
+    return text;
+}
+
+const std::wstring* IniDocument::Find(std::wstring_view section, std::wstring_view ident) const {
+    const auto sectionIt = index_.find(fold_(section));
+    if (sectionIt == index_.end()) return nullptr;
+    const auto keyIt = sectionIt->second.Keys.find(fold_(ident));
+    if (keyIt == sectionIt->second.Keys.end()) return nullptr;
+    return &sections_[sectionIt->second.Position].Entries[keyIt->second].Value;
+}
+
+void IniDocument::Set(std::wstring_view section, std::wstring_view ident, std::wstring value) {
+    SectionIndex* index = nullptr;
+    Section& target = FindOrAddSection(section, index);
+    SetKey(target, *index, std::wstring(ident), std::move(value));
+}
+
+void IniDocument::SetKey(Section& section, SectionIndex& index, std::wstring name, std::wstring value) {
+    auto [it, inserted] = index.Keys.try_emplace(fold_(name), section.Entries.size());
+    if (inserted)
+        section.Entries.push_back({std::move(name), std::move(value), true});
+    else
+        section.Entries[it->second].Value = std::move(value);
+}
+
+IniDocument::Section& IniDocument::FindOrAddSection(std::wstring_view name, SectionIndex*& index) {
+    // A section that occurs again is merged into its first occurrence.
+    auto [it, inserted] = index_.try_emplace(fold_(name));
+    if (inserted) {
+        it->second.Position = sections_.size();
+        sections_.push_back({std::wstring(name), {}});
+    }
+    index = &it->second;
+    return sections_[it->second.Position];
+}
+
+}  // namespace classlib

@@ -1,0 +1,66 @@
+#pragma once
+// The text side of INI files: an ordered, case-insensitive model that can be
+// parsed from and serialized back to text, and the integer syntax of values.
+// No file or encoding work happens here.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace classlib {
+
+// Maps a section or key name to the form in which names are compared.
+using IniNameFold = std::wstring (*)(std::wstring_view name);
+
+// Upper-cases ASCII letters only. The file object supplies the system's full
+// case mapping; this one keeps the model usable on its own.
+std::wstring FoldAsciiName(std::wstring_view name);
+
+// Optional sign, then decimal digits or hexadecimal digits after "$", "x" or
+// "0x"; the number must fit a signed 32-bit integer. Anything else is nullopt.
+std::optional<std::int32_t> ParseIniInteger(std::wstring_view text);
+
+class IniDocument {
+public:
+    struct Entry {
+        std::wstring Name;
+        std::wstring Value;
+        // A line without "=" is not a key; it is kept and written back verbatim.
+        bool IsKey = true;
+    };
+    struct Section {
+        std::wstring Name;
+        std::vector<Entry> Entries;
+    };
+
+    explicit IniDocument(IniNameFold fold = FoldAsciiName) : fold_(fold) {}
+
+    static IniDocument Parse(std::wstring_view text, IniNameFold fold = FoldAsciiName);
+    // Sections in order, one line per entry, an empty line after each section, CR LF everywhere.
+    std::wstring Serialize() const;
+
+    const std::wstring* Find(std::wstring_view section, std::wstring_view ident) const;
+    // Updates the key in place, or appends it to its section (appending the section when new).
+    void Set(std::wstring_view section, std::wstring_view ident, std::wstring value);
+
+    const std::vector<Section>& Sections() const noexcept { return sections_; }
+
+private:
+    struct SectionIndex {
+        std::size_t Position = 0;
+        std::unordered_map<std::wstring, std::size_t> Keys;  // folded name -> entry position
+    };
+
+    Section& FindOrAddSection(std::wstring_view name, SectionIndex*& index);
+    // A key that is there already keeps its place and takes the new value.
+    void SetKey(Section& section, SectionIndex& index, std::wstring name, std::wstring value);
+
+    IniNameFold fold_;
+    std::vector<Section> sections_;
+    std::unordered_map<std::wstring, SectionIndex> index_;  // folded name -> section
+};
+
+}  // namespace classlib

@@ -1,0 +1,137 @@
+#include "classlib/ui/application.h"
+
+#include <memory>
+
+#include "classlib/system/exception.h"
+
+namespace classlib {
+
+namespace {
+
+TApplication* current = nullptr;
+
+std::wstring Widen(const char* text) {
+    const int length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    if (length <= 1) return L"";
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), length);
+    wide.resize(static_cast<size_t>(length - 1));
+    return wide;
+}
+
+std::wstring CurrentExceptionMessage() {
+    try {
+        throw;
+    } catch (const Exception& error) {
+        return error.Message();
+    } catch (const std::exception& error) {
+        return Widen(error.what());
+    } catch (...) {
+        return L"不明なエラーが発生しました";
+    }
+}
+
+}  // namespace
+
+TApplication::TApplication() : TComponent(nullptr) {
+    if (current == nullptr) current = this;
+}
+
+TApplication::~TApplication() {
+    // Forms go before the hidden window.
+    while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+    if (current == this) current = nullptr;
+}
+
+TApplication& Application() {
+    if (current == nullptr) {
+        static TApplication fallback;
+        current = &fallback;
+    }
+    return *current;
+}
+
+void TApplication::Initialize() {
+    if (window_) return;
+    static const wchar_t kClassName[] = L"ClasslibApplication";
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = kClassName;
+    RegisterClassExW(&wc);
+    const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
+    const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
+    window_.reset(CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, title_.c_str(), WS_POPUP, x, y, 0, 0, nullptr, nullptr,
+                                  wc.hInstance, nullptr));
+}
+
+void TApplication::SetTitle(std::wstring title) {
+    title_ = std::move(title);
+    if (window_) SetWindowTextW(window_.get(), title_.c_str());
+}
+
+void TApplication::Run() {
+    if (mainForm_ == nullptr) return;
+    if (!terminated_) mainForm_->Show();
+    MSG msg;
+    while (!terminated_ && GetMessageW(&msg, nullptr, 0, 0) > 0) ProcessMessage(msg);
+}
+
+void TApplication::Terminate() {
+    if (terminated_) return;
+    terminated_ = true;
+    PostQuitMessage(0);
+}
+
+void TApplication::ProcessMessages() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        ProcessMessage(msg);
+    }
+}
+
+void TApplication::ProcessMessage(MSG& msg) {
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSCHAR) {
+        if (TWinControl* control = TWinControl::FromHandle(msg.hwnd)) {
+            TCustomForm* form = GetParentForm(control);
+            try {
+                if (form != nullptr && form->DialogKey(msg)) return;
+            } catch (...) {
+                HandleException(form);
+                return;
+            }
+        }
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+}
+
+void TApplication::HandleException(TObject* Sender) {
+    const std::wstring message = CurrentExceptionMessage();
+    if (OnException) {
+        OnException(Sender, message);
+        return;
+    }
+    ShowException(message);
+}
+
+std::wstring TApplication::ExceptionText(const std::wstring& message) {
+    if (!message.empty() && message.back() == L'.') return message;
+    return message + L'.';
+}
+
+void TApplication::ShowException(const std::wstring& message) {
+    MessageBoxW(GetActiveWindow(), ExceptionText(message).c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+}
+
+void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == mainForm_) mainForm_ = nullptr;
+}
+
+}  // namespace classlib

@@ -1,0 +1,79 @@
+#pragma once
+// The application object: the hidden top-level window made before any
+// form, the title, the main form, the message loop with dialog keys, and the
+// standard display of an exception that escapes an event handler.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "classlib/system/unique_handle.h"
+#include "classlib/ui/form.h"
+
+namespace classlib {
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Makes the hidden application window. It takes the top of the Z-order
+    // now and never moves, so the windows below it are those that were
+    // there when the program started.
+    void Initialize();
+    HWND Handle() const { return window_.get(); }
+
+    const std::wstring& Title() const { return title_; }
+    void SetTitle(std::wstring title);
+    // The main form owns the taskbar button, not the hidden window.
+    void SetMainFormOnTaskBar(bool on) { mainFormOnTaskBar_ = on; }
+
+    // Makes a form owned by the application; the first one is the main form.
+    template <typename T>
+    T* CreateForm() {
+        auto* form = new T(this);
+        const bool first = mainForm_ == nullptr;
+        if (first) form->SetShowOnTaskbar(mainFormOnTaskBar_);
+        try {
+            form->AfterConstruction();
+        } catch (...) {
+            delete form;
+            throw;
+        }
+        if (first) mainForm_ = form;
+        return form;
+    }
+    TCustomForm* MainForm() const { return mainForm_; }
+
+    // Shows the main form and runs the message loop until Terminate.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    // Handles the messages that are waiting, then returns.
+    void ProcessMessages();
+
+    // Call inside a catch block: shows the exception being handled, or hands
+    // it to OnException when that is set.
+    void HandleException(TObject* Sender);
+    void ShowException(const std::wstring& message);
+    // The text the standard display shows: the message with a full stop.
+    static std::wstring ExceptionText(const std::wstring& message);
+    std::function<void(TObject* Sender, const std::wstring& Message)> OnException;
+
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+    void ProcessMessage(MSG& msg);
+
+    UniqueHwnd window_;
+    std::wstring title_;
+    bool mainFormOnTaskBar_ = false;
+    bool terminated_ = false;
+    TCustomForm* mainForm_ = nullptr;  // owned as a component
+};
+
+// The program's application object; one is made on first use when the
+// program has not made its own.
+TApplication& Application();
+
+}  // namespace classlib

@@ -1,0 +1,99 @@
+#include "classlib/ui/edit.h"
+
+#include "classlib/system/unique_handle.h"
+
+namespace classlib {
+
+TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) { SetTabStop(true); }
+
+void TCustomEdit::SetReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    if (HandleAllocated()) SendMessageW(Handle(), EM_SETREADONLY, readOnly, 0);
+}
+
+void TCustomEdit::SetMaxLength(int maxLength) {
+    maxLength_ = maxLength;
+    if (HandleAllocated()) SendMessageW(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(maxLength), 0);
+}
+
+void TCustomEdit::SelectAll() {
+    if (HandleAllocated()) SendMessageW(Handle(), EM_SETSEL, 0, -1);
+}
+
+void TCustomEdit::CreateParams(TCreateParams& params) {
+    TWinControl::CreateParams(params);
+    params.WinClassName = L"ClasslibEdit";
+    params.SystemClassName = L"EDIT";
+    params.ExStyle |= WS_EX_CLIENTEDGE;
+    if (readOnly_) params.Style |= ES_READONLY;
+}
+
+void TCustomEdit::CreateWindowHandleDone() { SendMessageW(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(maxLength_), 0); }
+
+void TCustomEdit::WndProc(TMessage& message) {
+    if (message.Msg == CN_COMMAND) {
+        if (HIWORD(message.WParam) == EN_CHANGE && OnChange) OnChange(this);
+        return;
+    }
+    TWinControl::WndProc(message);
+}
+
+TEdit::TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
+
+void TEdit::SetCharCase(TEditCharCase charCase) {
+    charCase_ = charCase;
+    UpdateStyleBit(ES_UPPERCASE, charCase == ecUpperCase);
+}
+
+void TEdit::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    AdjustHeight();
+}
+
+void TEdit::CreateParams(TCreateParams& params) {
+    TCustomEdit::CreateParams(params);
+    params.Style |= ES_AUTOHSCROLL;
+    if (charCase_ == ecUpperCase) params.Style |= ES_UPPERCASE;
+}
+
+void TEdit::CreateWindowHandleDone() {
+    TCustomEdit::CreateWindowHandleDone();
+    AdjustHeight();
+}
+
+void TEdit::FontChanged() {
+    TCustomEdit::FontChanged();
+    AdjustHeight();
+}
+
+void TEdit::AdjustHeight() {
+    if (!autoSize_) return;
+    UniqueHdcScreen screen(GetDC(nullptr));
+    if (!screen) return;
+    const HGDIOBJ old = SelectObject(screen.get(), Font().Handle());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen.get(), &metrics);
+    SelectObject(screen.get(), old);
+    SetHeight(metrics.tmHeight + GetSystemMetrics(SM_CYBORDER) * 8);
+}
+
+TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner) {}
+
+void TMemo::SetWordWrap(bool wordWrap) {
+    wordWrap_ = wordWrap;
+    RecreateWnd();  // the edit control reads this style only when it is made
+}
+
+bool TMemo::WantsKey(WPARAM virtualKey) {
+    // Tab moves on, Esc belongs to the form; Enter breaks the line.
+    return virtualKey == VK_RETURN && wantReturns_;
+}
+
+void TMemo::CreateParams(TCreateParams& params) {
+    TCustomEdit::CreateParams(params);
+    params.Style |= ES_MULTILINE | ES_AUTOVSCROLL;
+    if (wantReturns_) params.Style |= ES_WANTRETURN;
+    if (!wordWrap_) params.Style |= ES_AUTOHSCROLL;
+}
+
+}  // namespace classlib

@@ -1,0 +1,237 @@
+#include "classlib/ui/form.h"
+
+#include <memory>
+
+#include "classlib/system/dpi.h"
+#include "classlib/ui/application.h"
+#include "classlib/ui/button.h"
+
+namespace classlib {
+
+namespace {
+
+bool ModifierHeld() { return GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0; }
+
+// Every window control below `parent`, depth first in tab order.
+void CollectTabOrder(const TWinControl* parent, std::vector<TWinControl*>& out) {
+    for (TWinControl* child : parent->TabOrderedChildren()) {
+        out.push_back(child);
+        CollectTabOrder(child, out);
+    }
+}
+
+void ScaleChildren(TWinControl* parent, int from, int to) {
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        TControl* control = parent->Controls(i);
+        control->PlaceAligned(MulDiv(control->Left(), to, from), MulDiv(control->Top(), to, from),
+                              MulDiv(control->Width(), to, from), MulDiv(control->Height(), to, from));
+        if (!control->ParentFont()) control->Font().SetHeight(MulDiv(control->Font().Height(), to, from));
+        if (auto* child = dynamic_cast<TWinControl*>(control)) ScaleChildren(child, from, to);
+    }
+}
+
+}  // namespace
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) { TControl::SetVisible(false); }
+
+void TCustomForm::AfterConstruction() {
+    BeginLoading();
+    ReadDescription();
+    Loaded();
+    for (int i = 0; i < ComponentCount(); ++i) Components(i)->Loaded();
+    if (HandleAllocated()) {
+        std::vector<TWinControl*> all;
+        CollectTabOrder(this, all);
+        for (TWinControl* control : all) control->HandleNeeded();
+    }
+    if (OnCreate) OnCreate(this);
+}
+
+void TCustomForm::SetClientSize(int width, int height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+    if (!HandleAllocated()) return;
+    RECT rect{0, 0, width, height};
+    AdjustWindowRectEx(&rect, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+    SetBounds(Left(), Top(), rect.right - rect.left, rect.bottom - rect.top);
+}
+
+void TCustomForm::SelectNext(TWinControl* current, bool forward) {
+    std::vector<TWinControl*> order;
+    CollectTabOrder(this, order);
+    std::vector<TWinControl*> stops;
+    for (TWinControl* control : order) {
+        if (control->TabStop() && control->CanFocus()) stops.push_back(control);
+    }
+    if (stops.empty()) return;
+    auto at = std::find(stops.begin(), stops.end(), current);
+    size_t index = 0;
+    if (at != stops.end()) {
+        const size_t here = static_cast<size_t>(at - stops.begin());
+        index = forward ? (here + 1) % stops.size() : (here + stops.size() - 1) % stops.size();
+    } else if (!forward) {
+        index = stops.size() - 1;
+    }
+    TWinControl* next = stops[index];
+    next->SetFocus();
+    next->SelectedByKeyboard();
+}
+
+void TCustomForm::Show() {
+    if (!Visible()) {
+        if (!shown_ && OnShow) OnShow(this);
+        shown_ = true;
+    }
+    TControl::SetVisible(true);
+    ShowWindow(Handle(), SW_SHOWNORMAL);
+    FocusActiveControl();
+}
+
+void TCustomForm::Close() {
+    if (!CloseQuery()) return;
+    Hide();
+    if (Application().MainForm() == this) Application().Terminate();
+}
+
+bool TCustomForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+bool TCustomForm::DialogKey(const MSG& msg) {
+    TWinControl* focused = TWinControl::FromHandle(msg.hwnd);
+    if (msg.message == WM_SYSCHAR) {
+        std::vector<TWinControl*> order;
+        CollectTabOrder(this, order);
+        for (TWinControl* control : order) {
+            if (control->DialogChar(static_cast<wchar_t>(msg.wParam))) return true;
+        }
+        return false;
+    }
+    if (msg.message != WM_KEYDOWN) return false;
+    switch (msg.wParam) {
+        case VK_TAB:
+            if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+            if (focused != nullptr && focused->WantsKey(VK_TAB)) return false;
+            SelectNext(focused, GetKeyState(VK_SHIFT) >= 0);
+            return true;
+        case VK_RETURN:
+        case VK_ESCAPE:
+            if (ModifierHeld()) return false;
+            if (focused != nullptr && focused->WantsKey(msg.wParam)) return false;
+            if (msg.wParam == VK_RETURN) {
+                if (auto* button = dynamic_cast<TButton*>(focused); button != nullptr && button->CanFocus()) {
+                    button->Click();
+                    return true;
+                }
+            }
+            return ClickDialogButton(msg.wParam);
+        default: return false;
+    }
+}
+
+bool TCustomForm::ClickDialogButton(WPARAM key) {
+    std::vector<TWinControl*> order;
+    CollectTabOrder(this, order);
+    for (TWinControl* control : order) {
+        auto* button = dynamic_cast<TButton*>(control);
+        if (button == nullptr || !button->CanFocus()) continue;
+        if ((key == VK_RETURN && button->Default()) || (key == VK_ESCAPE && button->Cancel())) {
+            button->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TCustomForm::CreateParams(TCreateParams& params) {
+    TWinControl::CreateParams(params);
+    params.WinClassName = L"ClasslibForm";
+    if (Parent() != nullptr) return;  // a form placed inside another control
+    params.Style = WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
+    if (borderStyle_ == bsDialog) {
+        params.Style |= WS_POPUP;
+        params.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+    } else if (minimizeBox_) {
+        params.Style |= WS_MINIMIZEBOX;
+    }
+    if (showOnTaskbar_) params.ExStyle |= WS_EX_APPWINDOW;
+    RECT rect{0, 0, clientWidth_, clientHeight_};
+    AdjustWindowRectEx(&rect, params.Style, FALSE, params.ExStyle);
+    params.Width = rect.right - rect.left;
+    params.Height = rect.bottom - rect.top;
+    if (position_ == poScreenCenter) {
+        RECT work{};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        params.X = work.left + (work.right - work.left - params.Width) / 2;
+        params.Y = work.top + (work.bottom - work.top - params.Height) / 2;
+    }
+}
+
+void TCustomForm::CreateWnd() {
+    if (Parent() == nullptr) {
+        const int ppi = MonitorPPI(POINT{Left(), Top()});
+        if (ppi != currentPPI_) ScaleTo(ppi);
+    }
+    TWinControl::CreateWnd();
+}
+
+void TCustomForm::CreateWindowHandleDone() {
+    if (iconResource_ == 0) return;
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const auto load = [&](int size) {
+        return reinterpret_cast<LPARAM>(
+            LoadImageW(instance, MAKEINTRESOURCEW(iconResource_), IMAGE_ICON, size, size, LR_SHARED));
+    };
+    SendMessageW(Handle(), WM_SETICON, ICON_BIG, load(GetSystemMetrics(SM_CXICON)));
+    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, load(GetSystemMetrics(SM_CXSMICON)));
+}
+
+void TCustomForm::ScaleTo(int ppi) {
+    clientWidth_ = MulDiv(clientWidth_, ppi, currentPPI_);
+    clientHeight_ = MulDiv(clientHeight_, ppi, currentPPI_);
+    Font().SetHeight(MulDiv(Font().Height(), ppi, currentPPI_));
+    ScaleChildren(this, currentPPI_, ppi);
+    currentPPI_ = ppi;
+}
+
+void TCustomForm::FocusActiveControl() {
+    if (activeControl_ != nullptr && activeControl_->CanFocus()) {
+        ::SetFocus(activeControl_->Handle());
+    } else {
+        SelectNext(nullptr, true);
+    }
+}
+
+void TCustomForm::WndProc(TMessage& message) {
+    switch (message.Msg) {
+        case WM_CLOSE: Close(); return;
+        case WM_QUERYENDSESSION: message.Result = CloseQuery() ? TRUE : FALSE; return;
+        case WM_ACTIVATE:
+            if (LOWORD(message.WParam) != WA_INACTIVE && HIWORD(message.WParam) == 0) {
+                FocusActiveControl();
+                return;
+            }
+            break;
+        case WM_SETFOCUS:
+            if (Parent() == nullptr) {
+                FocusActiveControl();
+                return;
+            }
+            break;
+        case WM_DPICHANGED: {
+            ScaleTo(HIWORD(message.WParam));
+            const RECT* suggested = reinterpret_cast<const RECT*>(message.LParam);
+            SetBounds(suggested->left, suggested->top, suggested->right - suggested->left,
+                      suggested->bottom - suggested->top);
+            Realign();
+            return;
+        }
+        default: break;
+    }
+    TWinControl::WndProc(message);
+}
+
+}  // namespace classlib

@@ -1,0 +1,84 @@
+#include "classlib/ui/panel.h"
+
+#include "classlib/ui/form.h"
+
+namespace classlib {
+
+namespace {
+
+constexpr int kBevelWidth = 1;
+
+int ScaledForForm(TControl* control, int designPixels) {
+    const TCustomForm* form = GetParentForm(control, false);
+    return MulDiv(designPixels, form ? form->CurrentPPI() : TCustomForm::kDesignPPI, TCustomForm::kDesignPPI);
+}
+
+}  // namespace
+
+void TPanel::CreateParams(TCreateParams& params) {
+    TWinControl::CreateParams(params);
+    params.WinClassName = L"ClasslibPanel";
+    params.Style |= WS_CLIPCHILDREN;
+}
+
+void TPanel::AdjustClientRect(RECT& area) { InflateRect(&area, -kBevelWidth, -kBevelWidth); }
+
+void TPanel::WndProc(TMessage& message) {
+    if (message.Msg == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(Handle(), &paint);
+        RECT rect{};
+        GetClientRect(Handle(), &rect);
+        FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+        DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
+        EndPaint(Handle(), &paint);
+        return;
+    }
+    TWinControl::WndProc(message);
+}
+
+void TGroupBox::CreateParams(TCreateParams& params) {
+    TWinControl::CreateParams(params);
+    // Painted here, background included: the system's group box leaves its
+    // inside to the parent, which clips its children and never paints it.
+    params.WinClassName = L"ClasslibGroupBox";
+    params.Style |= WS_CLIPCHILDREN;
+}
+
+void TGroupBox::WndProc(TMessage& message) {
+    if (message.Msg != WM_PAINT) {
+        TWinControl::WndProc(message);
+        return;
+    }
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(Handle(), &paint);
+    RECT rect{};
+    GetClientRect(Handle(), &rect);
+    FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+    const HGDIOBJ oldFont = SelectObject(dc, Font().Handle());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    RECT frame = rect;
+    frame.top += metrics.tmHeight / 2;
+    DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+    const std::wstring caption = Text();
+    if (!caption.empty()) {
+        RECT textRect{ScaledForForm(this, 8), 0, rect.right, metrics.tmHeight};
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        SetBkMode(dc, OPAQUE);
+        SetTextColor(dc, GetSysColor(Enabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &textRect, DT_LEFT | DT_TOP | DT_SINGLELINE);
+    }
+    SelectObject(dc, oldFont);
+    EndPaint(Handle(), &paint);
+}
+
+void TGroupBox::AdjustClientRect(RECT& area) {
+    // Room for the frame, and below the caption at the top.
+    area.left += ScaledForForm(this, 2);
+    area.right -= ScaledForForm(this, 2);
+    area.bottom -= ScaledForForm(this, 2);
+    area.top += ScaledForForm(this, 15);
+}
+
+}  // namespace classlib

@@ -1,0 +1,329 @@
+#include "classlib/ui/win_control.h"
+
+#include <algorithm>
+
+#include "classlib/ui/application.h"
+#include "classlib/ui/form.h"
+#include "classlib/ui/window_class.h"
+
+namespace classlib {
+
+namespace {
+
+// The control whose window is being made on this thread: the first message
+// of a new window may arrive before WM_NCCREATE hands over its parameters.
+thread_local TWinControl* creatingControl = nullptr;
+
+const wchar_t kControlProperty[] = L"classlib.TWinControl";
+
+}  // namespace
+
+LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    auto* control = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (control == nullptr) {
+        control = std::exchange(creatingControl, nullptr);
+        if (control == nullptr) return DefWindowProcW(window, msg, wParam, lParam);
+        control->AttachWindow(window);
+    }
+    TMessage message{msg, wParam, lParam, 0};
+    try {
+        control->WindowProc()(message);
+    } catch (...) {
+        Application().HandleException(control);
+    }
+    if (msg == WM_NCDESTROY) control->DetachWindow();
+    return message.Result;
+}
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+    DestroyHandle();
+    // Children outlive this part of the object; they must not reach back.
+    for (TControl* control : controls_) control->parent_ = nullptr;
+    controls_.clear();
+}
+
+TWinControl* TWinControl::FromHandle(HWND window) {
+    if (window == nullptr) return nullptr;
+    return static_cast<TWinControl*>(GetPropW(window, kControlProperty));
+}
+
+HWND TWinControl::Handle() {
+    if (!handle_ && Parent() != nullptr) Parent()->HandleNeeded();  // makes this one too
+    if (!handle_) CreateWnd();
+    return handle_.get();
+}
+
+void TWinControl::CreateParams(TCreateParams& params) {
+    params.X = Left();
+    params.Y = Top();
+    params.Width = Width();
+    params.Height = Height();
+    if (Parent() != nullptr) {
+        params.Style |= WS_CHILD | WS_CLIPSIBLINGS;
+        params.WndParent = Parent()->Handle();
+        if (Visible()) params.Style |= WS_VISIBLE;
+    }
+    if (!Enabled()) params.Style |= WS_DISABLED;
+    if (tabStop_) params.Style |= WS_TABSTOP;
+}
+
+void TWinControl::CreateWnd() {
+    TCreateParams params;
+    CreateParams(params);
+    if (handle_) return;  // reading the parent's handle made this one too
+    systemProc_ = RegisterControlClass(params.WinClassName, params.SystemClassName);
+    creatingControl = this;
+    // Child ids stay clear of IDOK and IDCANCEL.
+    static INT_PTR nextChildId = 1000;
+    const HMENU id = (params.Style & WS_CHILD) ? reinterpret_cast<HMENU>(nextChildId++) : nullptr;
+    HWND window =
+        CreateWindowExW(params.ExStyle, params.WinClassName, StoredText().c_str(), params.Style, params.X, params.Y,
+                        params.Width, params.Height, params.WndParent, id, GetModuleHandleW(nullptr), this);
+    creatingControl = nullptr;
+    if (window == nullptr) return;
+    // Creation sends no WM_WINDOWPOSCHANGED: take the size the window really
+    // got (a form's comes from its client size), or a later move made with
+    // the stored bounds would shrink it.
+    SyncBoundsFromWindow();
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
+    CreateWindowHandleDone();
+    for (TControl* control : controls_) {
+        if (auto* child = dynamic_cast<TWinControl*>(control); child != nullptr && !child->HandleAllocated())
+            child->CreateWnd();
+    }
+    Realign();
+}
+
+void TWinControl::AttachWindow(HWND window) {
+    handle_.reset(window);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetPropW(window, kControlProperty, this);
+}
+
+void TWinControl::DetachWindow() {
+    HWND window = handle_.release();
+    if (window == nullptr) return;
+    RemovePropW(window, kControlProperty);
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+}
+
+void TWinControl::DestroyHandle() {
+    // The window stays ours until WM_NCDESTROY, so messages sent while it is
+    // destroyed still see a live handle.
+    if (handle_) DestroyWindow(handle_.get());
+    DetachWindow();
+}
+
+void TWinControl::RecreateWnd() {
+    if (!HandleAllocated()) return;
+    DestroyHandle();
+    HandleNeeded();
+}
+
+void TWinControl::SetParent(TWinControl* parent) {
+    if (parent == Parent()) return;
+    if (HandleAllocated()) DestroyHandle();
+    TControl::SetParent(parent);
+    if (parent != nullptr && ParentFont()) SetParentFont(true);
+    if (parent != nullptr && parent->HandleAllocated() && !ComponentState().Contains(csLoading)) HandleNeeded();
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+    TControl::SetBounds(left, top, width, height);
+    MoveWindowTo(Left(), Top(), Width(), Height());
+}
+
+void TWinControl::PlaceAligned(int left, int top, int width, int height) {
+    StoreBounds(left, top, width, height);
+    MoveWindowTo(left, top, width, height);
+}
+
+void TWinControl::MoveWindowTo(int left, int top, int width, int height) {
+    if (!handle_) return;
+    SetWindowPos(handle_.get(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWinControl::SyncBoundsFromWindow() {
+    RECT rect{};
+    if (!GetWindowRect(handle_.get(), &rect)) return;
+    if (Parent() != nullptr && Parent()->HandleAllocated())
+        MapWindowPoints(HWND_DESKTOP, Parent()->handle_.get(), reinterpret_cast<POINT*>(&rect), 2);
+    StoreBounds(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+void TWinControl::SetVisible(bool visible) {
+    TControl::SetVisible(visible);
+    if (HandleAllocated()) ShowWindow(handle_.get(), visible ? SW_SHOW : SW_HIDE);
+}
+
+void TWinControl::SetEnabled(bool enabled) {
+    TControl::SetEnabled(enabled);
+    if (HandleAllocated()) EnableWindow(handle_.get(), enabled);
+}
+
+std::wstring TWinControl::Text() const {
+    if (!handle_) return TControl::Text();
+    const int length = GetWindowTextLengthW(handle_.get());
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(handle_.get(), text.data(), length + 1)));
+    return text;
+}
+
+void TWinControl::SetText(const std::wstring& text) {
+    TControl::SetText(text);
+    if (HandleAllocated()) SetWindowTextW(handle_.get(), text.c_str());
+}
+
+std::vector<TWinControl*> TWinControl::TabOrderedChildren() const {
+    std::vector<TWinControl*> children;
+    for (TControl* control : controls_) {
+        if (auto* child = dynamic_cast<TWinControl*>(control)) children.push_back(child);
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    return children;
+}
+
+bool TWinControl::CanFocus() const {
+    for (const TWinControl* control = this; control != nullptr; control = control->Parent()) {
+        if (!control->Visible() || !control->Enabled()) return false;
+    }
+    return true;
+}
+
+bool TWinControl::Focused() const { return handle_ && GetFocus() == handle_.get(); }
+
+void TWinControl::SetFocus() {
+    if (TCustomForm* form = GetParentForm(this); form != nullptr && form != this) form->SetActiveControl(this);
+    ::SetFocus(Handle());
+}
+
+SIZE TWinControl::ClientSize() {
+    if (!handle_) return SIZE{Width(), Height()};
+    RECT rect{};
+    GetClientRect(handle_.get(), &rect);
+    return SIZE{rect.right, rect.bottom};
+}
+
+void TWinControl::Realign() {
+    if (!handle_) return;
+    const SIZE size = ClientSize();
+    RECT area{0, 0, size.cx, size.cy};
+    AdjustClientRect(area);
+    std::vector<TControl*> aligned;
+    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+        aligned.clear();
+        for (TControl* control : controls_) {
+            if (control->Align() == align && control->Visible()) aligned.push_back(control);
+        }
+        // Nearest to its own edge first, as the design placed them.
+        std::stable_sort(aligned.begin(), aligned.end(), [align](const TControl* a, const TControl* b) {
+            switch (align) {
+                case alBottom: return a->Top() + a->Height() > b->Top() + b->Height();
+                case alLeft: return a->Left() < b->Left();
+                case alRight: return a->Left() + a->Width() > b->Left() + b->Width();
+                default: return a->Top() < b->Top();
+            }
+        });
+        for (TControl* control : aligned) {
+            const int width = control->Width();
+            const int height = control->Height();
+            switch (align) {
+                case alTop:
+                    control->PlaceAligned(area.left, area.top, area.right - area.left, height);
+                    area.top += height;
+                    break;
+                case alBottom:
+                    control->PlaceAligned(area.left, area.bottom - height, area.right - area.left, height);
+                    area.bottom -= height;
+                    break;
+                case alLeft:
+                    control->PlaceAligned(area.left, area.top, width, area.bottom - area.top);
+                    area.left += width;
+                    break;
+                case alRight:
+                    control->PlaceAligned(area.right - width, area.top, width, area.bottom - area.top);
+                    area.right -= width;
+                    break;
+                default:
+                    control->PlaceAligned(area.left, area.top, std::max(0L, area.right - area.left),
+                                          std::max(0L, area.bottom - area.top));
+                    break;
+            }
+        }
+    }
+}
+
+bool TWinControl::WantsKey(WPARAM virtualKey) {
+    if (!handle_) return false;
+    // Asked without a message: edit controls then stay out of dialog mode,
+    // in which they would send Enter and Esc to the parent themselves.
+    const LRESULT code = SendMessageW(handle_.get(), WM_GETDLGCODE, virtualKey, 0);
+    return (code & DLGC_WANTALLKEYS) != 0 || (virtualKey == VK_TAB && (code & DLGC_WANTTAB) != 0);
+}
+
+void TWinControl::WndProc(TMessage& message) {
+    switch (message.Msg) {
+        case WM_COMMAND:
+            // Notifications go back to the child that sent them.
+            if (auto* child = FromHandle(reinterpret_cast<HWND>(message.LParam)); child != nullptr && child != this) {
+                message.Result = child->Perform(CN_COMMAND, message.WParam, message.LParam);
+                return;
+            }
+            break;
+        case WM_SETFOCUS:
+            if (TCustomForm* form = GetParentForm(this); form != nullptr && form != this) form->SetActiveControl(this);
+            break;
+        case WM_DESTROY: StoredText() = Text(); break;
+        default: break;
+    }
+    TControl::WndProc(message);
+    if (message.Msg == WM_WINDOWPOSCHANGED && handle_ && !IsIconic(handle_.get())) SyncBoundsFromWindow();
+    if (message.Msg == WM_SIZE) Realign();
+}
+
+void TWinControl::DefaultHandler(TMessage& message) {
+    if (!handle_) return;
+    // Windows of our own classes answer for their font as system controls do.
+    if (message.Msg == WM_GETFONT && systemProc_ == DefWindowProcW) {
+        message.Result = reinterpret_cast<LRESULT>(Font().Handle());
+        return;
+    }
+    message.Result = CallWindowProcW(systemProc_, handle_.get(), message.Msg, message.WParam, message.LParam);
+}
+
+void TWinControl::FontChanged() {
+    if (handle_) SendMessageW(handle_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), TRUE);
+    for (TControl* control : controls_) {
+        if (control->ParentFont()) control->SetParentFont(true);
+    }
+}
+
+void TWinControl::UpdateStyleBit(DWORD bit, bool on) {
+    if (!handle_) return;
+    const LONG_PTR style = GetWindowLongPtrW(handle_.get(), GWL_STYLE);
+    SetWindowLongPtrW(handle_.get(), GWL_STYLE, on ? (style | bit) : (style & ~static_cast<LONG_PTR>(bit)));
+}
+
+void TWinControl::InsertControl(TControl* control) {
+    controls_.push_back(control);
+    Realign();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    Realign();
+}
+
+TCustomForm* GetParentForm(TControl* control, bool topForm) {
+    TControl* top = control;
+    while (top != nullptr && top->Parent() != nullptr) {
+        if (!topForm && dynamic_cast<TCustomForm*>(top) != nullptr) return static_cast<TCustomForm*>(top);
+        top = top->Parent();
+    }
+    return dynamic_cast<TCustomForm*>(top);
+}
+
+}  // namespace classlib

@@ -1,0 +1,102 @@
+#pragma once
+// Window controls: a control with a window of its own, made on first use.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "classlib/system/unique_handle.h"
+#include "classlib/ui/control.h"
+
+namespace classlib {
+
+class TCustomForm;
+
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* AOwner);
+    ~TWinControl() override;
+
+    // The window, made now (parents first) if it does not exist yet.
+    HWND Handle();
+    bool HandleAllocated() const { return static_cast<bool>(handle_); }
+    void HandleNeeded() { Handle(); }
+    // Destroys the window and makes a new one for the same control.
+    void RecreateWnd();
+    void DestroyHandle();
+
+    void SetParent(TWinControl* parent) override;
+    void SetBounds(int left, int top, int width, int height) override;
+    void PlaceAligned(int left, int top, int width, int height) override;
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    std::wstring Text() const override;
+    void SetText(const std::wstring& text) override;
+
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl* Controls(int index) const { return controls_[index]; }
+    // Children in tab order.
+    std::vector<TWinControl*> TabOrderedChildren() const;
+
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+    bool CanFocus() const;
+    bool Focused() const;
+    void SetFocus();
+    // Client size as the window reports it, or the stored size without one.
+    SIZE ClientSize();
+    // Lays the aligned children out in the client area.
+    void Realign();
+
+    // The control of one of our windows, or null.
+    static TWinControl* FromHandle(HWND window);
+
+    // Whether the control wants a key itself instead of the form's dialog keys.
+    virtual bool WantsKey(WPARAM virtualKey);
+    // Alt+character: true when the character is this control's accelerator.
+    virtual bool DialogChar(wchar_t character) {
+        (void)character;
+        return false;
+    }
+    // The focus arrived by Tab.
+    virtual void SelectedByKeyboard() {}
+
+protected:
+    struct TCreateParams {
+        const wchar_t* WinClassName = L"";
+        const wchar_t* SystemClassName = nullptr;  // class we extend, or none
+        DWORD Style = 0;
+        DWORD ExStyle = 0;
+        int X = 0, Y = 0, Width = 0, Height = 0;
+        HWND WndParent = nullptr;
+    };
+    virtual void CreateParams(TCreateParams& params);
+    virtual void CreateWnd();
+    // Called once the new window exists and is tied to the control.
+    virtual void CreateWindowHandleDone() {}
+    void WndProc(TMessage& message) override;
+    void DefaultHandler(TMessage& message) override;
+    void FontChanged() override;
+    void UpdateStyleBit(DWORD bit, bool on);
+    // The part of the client area that aligned children share.
+    virtual void AdjustClientRect(RECT& area) { (void)area; }
+
+private:
+    friend LRESULT CALLBACK ControlWindowProc(HWND, UINT, WPARAM, LPARAM);
+    friend class TControl;
+    void AttachWindow(HWND window);
+    void MoveWindowTo(int left, int top, int width, int height);
+    void SyncBoundsFromWindow();
+    void DetachWindow();
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+
+    UniqueHwnd handle_;
+    WNDPROC systemProc_ = nullptr;
+    std::vector<TControl*> controls_;  // not owned: the owner frees them
+    bool tabStop_ = false;
+};
+
+TCustomForm* GetParentForm(TControl* control, bool topForm = true);
+
+}  // namespace classlib

@@ -1,0 +1,52 @@
+#include "classlib/ui/window_class.h"
+
+#include <commctrl.h>
+
+#include <map>
+#include <string>
+
+namespace classlib {
+
+LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+
+namespace {
+
+void InitCommonControlsOnce() {
+    static const bool done = [] {
+        INITCOMMONCONTROLSEX init{sizeof(init), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&init);
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
+WNDPROC RegisterControlClass(const wchar_t* className, const wchar_t* systemClassName) {
+    static std::map<std::wstring, WNDPROC> registered;
+    if (auto found = registered.find(className); found != registered.end()) return found->second;
+
+    InitCommonControlsOnce();
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    WNDPROC systemProc = DefWindowProcW;
+    if (systemClassName != nullptr) {
+        GetClassInfoExW(nullptr, systemClassName, &wc);
+        systemProc = wc.lpfnWndProc;
+        wc.style &= ~CS_GLOBALCLASS;
+    } else {
+        wc.style = CS_DBLCLKS;
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    }
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = ControlWindowProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = className;
+    RegisterClassExW(&wc);
+    registered.emplace(className, systemProc);
+    return systemProc;
+}
+
+}  // namespace classlib
