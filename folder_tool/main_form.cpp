@@ -32,11 +32,6 @@ const wchar_t kCancelMultiple[] = L"キャンセル(&Q)";
 const wchar_t kSettingsFile[] = L"ZOLT.ini";
 const wchar_t kWindowSection[] = L"Window";
 
-template <typename Form, typename Handler>
-TNotifyEvent Bind(Form* form, Handler handler) {
-    return [form, handler](TObject* sender) { (form->*handler)(sender); };
-}
-
 }  // namespace
 
 TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {}
@@ -51,9 +46,9 @@ void TMainForm::ReadDescription() {
     Font().SetName(L"ＭＳ Ｐゴシック");
     Font().SetHeight(-12);
     Font().SetCharset(SHIFTJIS_CHARSET);
-    OnCreate = Bind(this, &TMainForm::FormCreate);
-    OnShow = Bind(this, &TMainForm::FormShow);
-    OnCloseQuery = [this](TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
+    OnCreate = BindEvent(this, &TMainForm::FormCreate);
+    OnShow = BindEvent(this, &TMainForm::FormShow);
+    OnCloseQuery = BindEvent(this, &TMainForm::FormCloseQuery);
 
     MemoDir = NewComponent<TMemo>(L"MemoDir");
     MemoDir->SetParent(this);
@@ -66,7 +61,7 @@ void TMainForm::ReadDescription() {
     MemoDir->Font().SetCharset(SHIFTJIS_CHARSET);
     MemoDir->SetWordWrap(true);
     MemoDir->SetWantReturns(true);
-    MemoDir->OnChange = Bind(this, &TMainForm::MemoDirChange);
+    MemoDir->OnChange = BindEvent(this, &TMainForm::MemoDirChange);
 
     EditPath = NewComponent<TEdit>(L"EditPath");
     EditPath->SetParent(this);
@@ -82,7 +77,7 @@ void TMainForm::ReadDescription() {
     EditDir->SetBounds(0, 20, 632, 20);
     EditDir->SetTabOrder(0);
     EditDir->SetMaxLength(256);
-    EditDir->OnChange = Bind(this, &TMainForm::EditDirChange);
+    EditDir->OnChange = BindEvent(this, &TMainForm::EditDirChange);
 
     PanelBtn = NewComponent<TPanel>(L"PanelBtn");
     PanelBtn->SetParent(this);
@@ -96,7 +91,7 @@ void TMainForm::ReadDescription() {
     BtnOption->SetBounds(1, 1, 110, 28);
     BtnOption->SetTabOrder(3);
     BtnOption->SetCaption(L"設定");
-    BtnOption->OnClick = Bind(this, &TMainForm::BtnOptionClick);
+    BtnOption->OnClick = BindEvent(this, &TMainForm::BtnOptionClick);
 
     BtnOK = NewComponent<TButton>(L"BtnOK");
     BtnOK->SetParent(PanelBtn);
@@ -106,7 +101,7 @@ void TMainForm::ReadDescription() {
     BtnOK->SetCaption(kOkSingle);
     BtnOK->SetDefault(true);
     BtnOK->SetEnabled(false);
-    BtnOK->OnClick = Bind(this, &TMainForm::BtnOKClick);
+    BtnOK->OnClick = BindEvent(this, &TMainForm::BtnOKClick);
 
     BtnCancel = NewComponent<TButton>(L"BtnCancel");
     BtnCancel->SetParent(PanelBtn);
@@ -115,7 +110,7 @@ void TMainForm::ReadDescription() {
     BtnCancel->SetTabOrder(1);
     BtnCancel->SetCaption(kCancelSingle);
     BtnCancel->SetCancel(true);
-    BtnCancel->OnClick = Bind(this, &TMainForm::BtnCancelClick);
+    BtnCancel->OnClick = BindEvent(this, &TMainForm::BtnCancelClick);
 
     BtnMany = NewComponent<TButton>(L"BtnMany");
     BtnMany->SetParent(PanelBtn);
@@ -123,20 +118,18 @@ void TMainForm::ReadDescription() {
     BtnMany->SetBounds(111, 1, 110, 28);
     BtnMany->SetTabOrder(2);
     BtnMany->SetCaption(kOfferMultiple);
-    BtnMany->OnClick = Bind(this, &TMainForm::BtnManyClick);
+    BtnMany->OnClick = BindEvent(this, &TMainForm::BtnManyClick);
 
     PPMenu = NewComponent<TPopupMenu>(L"PPMenu");
     PPMostTop = NewComponent<TMenuItem>(L"PPMostTop");
     PPMostTop->SetCaption(L"常に手前に表示");
     PPMostTop->SetAutoCheck(true);
-    PPMostTop->OnClick = Bind(this, &TMainForm::PPMostTopClick);
+    PPMostTop->OnClick = BindEvent(this, &TMainForm::PPMostTopClick);
     PPMenu->Add(PPMostTop);
 
     // Setting the target hooks the form while it is still being loaded.
     DropDst = NewComponent<components::TDropDst>(L"DropDst");
-    DropDst->OnFileDrop = [this](TObject* sender, const TStrings& files, int x, int y) {
-        DropDstFileDrop(sender, files, x, y);
-    };
+    DropDst->OnFileDrop = BindEvent(this, &TMainForm::DropDstFileDrop);
     DropDst->SetTarget(components::htForm);
 }
 

@@ -4,31 +4,13 @@
 
 #include <string>
 
+#include "classlib/system/module_path.h"
 #include "classlib/ui/screen.h"
 #include "setup_tool/context_menu.h"
 
 namespace setup_tool {
 
 TSetupForm* SetupForm = nullptr;
-
-namespace {
-
-// The full path of the running program, however long it is: the buffer
-// grows until the answer no longer fills it.
-std::wstring OwnModulePath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return L"";
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
-}  // namespace
 
 TSetupForm::TSetupForm(classlib::TComponent* AOwner) : classlib::TForm(AOwner) { SetupForm = this; }
 
@@ -47,7 +29,7 @@ void TSetupForm::ReadDescription() {
     Font().SetHeight(-11);
     Font().SetCharset(DEFAULT_CHARSET);
     SetIconResource(1);
-    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    OnCreate = BindEvent(this, &TSetupForm::FormCreate);
 
     ButtonReg = NewComponent<TButton>(L"ButtonReg");
     ButtonReg->SetParent(this);
@@ -55,7 +37,7 @@ void TSetupForm::ReadDescription() {
     ButtonReg->SetBounds(0, 0, 144, 25);
     ButtonReg->SetTabOrder(0);
     ButtonReg->SetCaption(L"レジストリに登録");
-    ButtonReg->OnClick = [this](TObject* Sender) { ButtonRegClick(Sender); };
+    ButtonReg->OnClick = BindEvent(this, &TSetupForm::ButtonRegClick);
 
     ButtonUnreg = NewComponent<TButton>(L"ButtonUnreg");
     ButtonUnreg->SetParent(this);
@@ -63,7 +45,7 @@ void TSetupForm::ReadDescription() {
     ButtonUnreg->SetBounds(0, 59, 144, 25);
     ButtonUnreg->SetTabOrder(1);
     ButtonUnreg->SetCaption(L"レジストリから削除");
-    ButtonUnreg->OnClick = [this](TObject* Sender) { ButtonUnregClick(Sender); };
+    ButtonUnreg->OnClick = BindEvent(this, &TSetupForm::ButtonUnregClick);
 
     GroupBox1 = NewComponent<TGroupBox>(L"GroupBox1");
     GroupBox1->SetParent(this);
@@ -91,7 +73,7 @@ void TSetupForm::FormCreate(classlib::TObject* /*Sender*/) {
 
 // A failed write throws past Close, so the window stays open on an error.
 void TSetupForm::ButtonRegClick(classlib::TObject* /*Sender*/) {
-    RegisterContextMenu(EditChar->Text(), OwnModulePath());
+    RegisterContextMenu(EditChar->Text(), classlib::OwnModulePath());
     Close();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "classlib/system/error_text.h"
 #include "classlib/system/exception.h"
 #include "classlib/system/unique_handle.h"
 
@@ -16,17 +17,6 @@ constexpr LONGLONG kMaxFileBytes = 16 * 1024 * 1024;
 
 constexpr wchar_t kCannotRead[] = L"を読み込めません。";
 constexpr wchar_t kCannotWrite[] = L"に書き込めません。";
-
-std::wstring SystemErrorText(DWORD error) {
-    wchar_t buffer[512];
-    DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                    buffer, static_cast<DWORD>(std::size(buffer)), nullptr);
-    // The display adds its own full stop, so the text ends without one.
-    while (length > 0 && (buffer[length - 1] <= L' ' || buffer[length - 1] == L'.' || buffer[length - 1] == L'。'))
-        --length;
-    if (length == 0) return L"エラー コード " + std::to_wstring(error);
-    return std::wstring(buffer, length);
-}
 
 [[noreturn]] void ThrowFileError(const std::wstring& fileName, const wchar_t* what, DWORD error) {
     throw Exception(L"設定ファイル「" + fileName + L"」" + what + SystemErrorText(error));

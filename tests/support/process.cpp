@@ -3,6 +3,8 @@
 #include <system_error>
 #include <vector>
 
+#include "classlib/system/module_path.h"
+
 namespace test_support {
 
 namespace {
@@ -39,18 +41,10 @@ std::optional<DWORD> Process::WaitForExit(DWORD timeoutMs) {
 }
 
 std::wstring BinDir() {
-    std::vector<wchar_t> buffer(MAX_PATH);
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length == 0) {
-            throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "GetModuleFileNameW");
-        }
-        if (length < buffer.size()) {
-            std::wstring path(buffer.data(), length);
-            return path.substr(0, path.find_last_of(L'\\'));
-        }
-        buffer.resize(buffer.size() * 2);
-    }
+    const std::wstring path = classlib::OwnModulePath();
+    if (path.empty())
+        throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "GetModuleFileNameW");
+    return path.substr(0, path.find_last_of(L'\\'));
 }
 
 }  // namespace test_support

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "classlib/system/module_path.h"
 #include "classlib/ui/application.h"
 #include "classlib/ui/screen.h"
 #include "setup_tool/context_menu.h"
@@ -43,8 +44,7 @@ LONG_PTR StyleOf(HWND window) { return ::GetWindowLongPtrW(window, GWL_STYLE); }
 
 // What a test program without the setup program's folder expects as command.
 std::wstring OwnCommandLine() {
-    std::wstring path(MAX_PATH * 4, L'\0');
-    path.resize(::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    const std::wstring path = classlib::OwnModulePath();
     return L"\"" + path.substr(0, path.find_last_of(L'\\') + 1) + L"ZOLT.exe\" \"%1\"";
 }
 

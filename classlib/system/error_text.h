@@ -1,0 +1,13 @@
+#pragma once
+// The system's own words for an error code, to put in a message.
+#include <windows.h>
+
+#include <string>
+
+namespace classlib {
+
+// The system's description of `error` without a closing full stop (the
+// standard display adds its own), or "エラー コード <n>" when it has none.
+std::wstring SystemErrorText(DWORD error);
+
+}  // namespace classlib
