@@ -10,8 +10,8 @@
 #include "bench/timing.h"
 #include "classlib/system/unique_handle.h"
 #include "tests/support/process.h"
+#include "tests/support/program_start.h"
 #include "tests/support/scratch_folder.h"
-#include "tests/support/window_driver.h"
 
 namespace bench {
 
@@ -22,7 +22,8 @@ constexpr DWORD kExitTimeoutMs = 10000;
 
 // A program and how to tell that its window is ready for typing.
 struct Program {
-    std::wstring commandLine;
+    const wchar_t* exeName;
+    std::wstring arguments;
     const wchar_t* windowClass;  // its visible top-level window
     const wchar_t* editClass;    // the field that must hold the focus
 };
@@ -33,25 +34,15 @@ struct Run {
     double workingSetBytes = 0;
 };
 
-// The program's window once it is visible and its edit field has the focus.
-HWND ReadyWindow(DWORD pid, const Program& program) {
-    const HWND found = test_support::FindTopWindow(pid, program.windowClass);
-    if (found == nullptr) return nullptr;
-    GUITHREADINFO info{};
-    info.cbSize = sizeof(info);
-    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(found, nullptr), &info)) return nullptr;
-    if (info.hwndFocus == nullptr || !::IsChild(found, info.hwndFocus)) return nullptr;
-    return test_support::ClassNameOf(info.hwndFocus) == program.editClass ? found : nullptr;
-}
-
 // Starts the program, times it to ready, reads its memory, closes it.
 Run StartOnce(const Program& program) {
     Run run;
     const double start = NowSeconds();
-    test_support::Process process(program.commandLine);
+    test_support::Process process = test_support::StartProgram(program.exeName, program.arguments);
     HWND window = nullptr;
-    // A short sleep between looks leaves the CPU to the program being timed.
-    while ((window = ReadyWindow(process.Id(), program)) == nullptr) {
+    // A short sleep between looks leaves the CPU to the program being timed,
+    // and times the start more finely than a wait that pumps messages.
+    while ((window = test_support::ReadyWindow(process.Id(), program.windowClass, program.editClass)) == nullptr) {
         if (NowSeconds() - start > kReadyTimeoutSeconds) {
             std::fprintf(stderr, "warning: a program did not get ready in time\n");
             return run;
@@ -82,8 +73,6 @@ std::string MemoryText(const std::vector<Run>& runs) {
     return Megabytes(Median(privateBytes)) + " / " + Megabytes(Median(workingSet));
 }
 
-std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
-
 // Wine ends its desktop process when the last program with a window goes and
 // starts it again for the next one; Windows keeps its desktop. A small window
 // of ours keeps the desktop up, so that each start measures the program alone.
@@ -98,10 +87,10 @@ classlib::UniqueHwnd KeepDesktopUp() {
 std::vector<Row> StartupFigures(int pairs) {
     const classlib::UniqueHwnd desktopKeeper = KeepDesktopUp();
     const test_support::ScratchFolder target;
-    const std::wstring bin = test_support::BinDir();
-    const Program zolt{Quoted(bin + L"\\ZOLT.exe") + L" " + Quoted(target.Path()), L"ClasslibForm", L"ClasslibEdit"};
-    const Program bare{Quoted(bin + L"\\BareWindow.exe"), L"BareWindow", L"Edit"};
-    const Program bareWithShell{Quoted(bin + L"\\BareWindowAppData.exe"), L"BareWindow", L"Edit"};
+    const Program zolt{test_support::kZoltExe, test_support::Quoted(target.Path()), test_support::kFormClass,
+                       L"ClasslibEdit"};
+    const Program bare{L"BareWindow.exe", L"", L"BareWindow", L"Edit"};
+    const Program bareWithShell{L"BareWindowAppData.exe", L"", L"BareWindow", L"Edit"};
 
     std::vector<Run> zoltRuns, bareRuns, unused;
     const auto timed = [](const Program& program, std::vector<Run>& runs) {

@@ -5,21 +5,45 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "classlib/system/unique_handle.h"
 #include "tests/support/process.h"
+#include "tests/support/program_start.h"
 #include "tests/support/scratch_folder.h"
-#include "tests/support/window_driver.h"
+#include "tests/support/zolt_window.h"
 
 namespace {
 
 using namespace test_support;
 
 constexpr DWORD kTimeoutMs = 15000;
+// Where a user keeps a project, so the picture shows what a user would see.
+constexpr wchar_t kDemoUser[] = L"C:\\Users\\Sato";
+constexpr wchar_t kDemoTarget[] = L"\\Documents\\プロジェクト";
+
+// The demo user's folders for the life of the object; a user of that name
+// already in the prefix is left alone.
+class DemoFolder {
+public:
+    DemoFolder() {
+        created_ = ::CreateDirectoryW(kDemoUser, nullptr) != FALSE;
+        ::CreateDirectoryW((std::wstring(kDemoUser) + L"\\Documents").c_str(), nullptr);
+        ::CreateDirectoryW(Path().c_str(), nullptr);
+    }
+    ~DemoFolder() {
+        if (created_) RemoveFolderTree(kDemoUser);
+    }
+    DemoFolder(const DemoFolder&) = delete;
+    DemoFolder& operator=(const DemoFolder&) = delete;
+
+    std::wstring Path() const { return std::wstring(kDemoUser) + kDemoTarget; }
+
+private:
+    bool created_ = false;
+};
 
 // Copies what the screen shows of `window` into a 32-bit bitmap file.
 bool SaveWindowPicture(HWND window, const std::wstring& file) {
@@ -70,35 +94,17 @@ void PaintNow(HWND top) {
                    RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW);
 }
 
-HWND FindChild(HWND top, const std::function<bool(HWND child, DWORD style)>& wanted) {
-    for (HWND child : ChildWindows(top)) {
-        if (wanted(child, static_cast<DWORD>(::GetWindowLongW(child, GWL_STYLE)))) return child;
-    }
-    return nullptr;
-}
-
-bool IsEdit(HWND child) { return ClassNameOf(child) == L"ClasslibEdit"; }
-
 TEST(ReadmeScreenshots, DISABLED_BothModes) {
     const char* outputDir = std::getenv("ZOLT_SCREENSHOT_DIR");
     ASSERT_NE(outputDir, nullptr) << "set ZOLT_SCREENSHOT_DIR to a Windows folder";
     const std::wstring output(outputDir, outputDir + std::char_traits<char>::length(outputDir));
 
-    ScratchFolder scratch;
-    const std::wstring target = scratch.Path() + L"\\プロジェクト";
-    ASSERT_TRUE(::CreateDirectoryW(target.c_str(), nullptr));
-    Process program(L"\"" + BinDir() + L"\\ZOLT.exe\" \"" + target + L"\"");
-    const HWND top = WaitForTopWindow(program.Id(), L"ClasslibForm", kTimeoutMs);
-    ASSERT_NE(top, nullptr);
-    ::WaitForInputIdle(program.Handle(), kTimeoutMs);
-
-    const HWND name = FindChild(
-        top, [](HWND child, DWORD style) { return IsEdit(child) && !(style & (ES_READONLY | ES_MULTILINE)); });
-    const HWND list = FindChild(top, [](HWND child, DWORD style) { return IsEdit(child) && (style & ES_MULTILINE); });
-    const HWND many = FindChild(top, [](HWND child, DWORD) {
-        return ClassNameOf(child) == L"ClasslibButton" && WindowText(child) == L"複数(&M)";
-    });
-    ASSERT_TRUE(name && list && many);
+    const DemoFolder target;
+    ASSERT_NE(::GetFileAttributesW(target.Path().c_str()), INVALID_FILE_ATTRIBUTES);
+    Process program = StartProgram(kZoltExe, Quoted(target.Path()));
+    const ZoltWindow zolt = ZoltWindowOf(WaitForReadyWindow(program));
+    const HWND top = zolt.top, name = zolt.name, list = zolt.list, many = zolt.Button(L"複数(&M)");
+    ASSERT_TRUE(top && name && list && many);
     const std::wstring typed = L"2024\\報告書";
     ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
     ::SendMessageW(name, EM_SETSEL, typed.size(), typed.size());

@@ -11,14 +11,15 @@
 #include "desktop_util/app_data_folder.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/process.h"
+#include "tests/support/program_start.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/zolt_window.h"
 
 namespace {
 
 using namespace test_support;
 
-constexpr DWORD kStartMs = 10000;
 constexpr DWORD kExitMs = 10000;
 
 RECT RectOf(HWND window) {
@@ -26,19 +27,6 @@ RECT RectOf(HWND window) {
     ::GetWindowRect(window, &rect);
     return rect;
 }
-
-// The visible edit control of the main window that is (or is not) read-only:
-// the path line or the single-line name field.
-HWND VisibleEdit(HWND mainWindow, bool readOnly) {
-    for (HWND child : ChildWindows(mainWindow)) {
-        const auto style = ::GetWindowLongW(child, GWL_STYLE);
-        if (ClassNameOf(child) == L"ClasslibEdit" && (style & WS_VISIBLE) && ((style & ES_READONLY) != 0) == readOnly)
-            return child;
-    }
-    return nullptr;
-}
-HWND NameField(HWND mainWindow) { return VisibleEdit(mainWindow, false); }
-HWND PathLine(HWND mainWindow) { return VisibleEdit(mainWindow, true); }
 
 // The program's real settings file is shared with the other end-to-end tests:
 // each test starts without one and puts the old one back afterwards.
@@ -61,15 +49,11 @@ protected:
             ::DeleteFileW(settings_.c_str());
     }
 
-    Process StartZolt() const { return Process(L"\"" + BinDir() + L"\\ZOLT.exe\" \"" + scratch_.Path() + L"\""); }
-
-    static HWND WaitForMainWindow(const Process& zolt) {
-        return WaitForTopWindow(zolt.Id(), L"ClasslibForm", kStartMs);
-    }
+    Process StartZolt() const { return StartProgram(kZoltExe, Quoted(scratch_.Path())); }
 
     // Esc in the name field, as a user presses it.
     static void PressEscape(HWND mainWindow) {
-        const HWND field = NameField(mainWindow);
+        const HWND field = ZoltWindowOf(mainWindow).name;
         ASSERT_NE(field, nullptr);
         ::PostMessageW(field, WM_KEYDOWN, VK_ESCAPE, 0);
     }
@@ -79,7 +63,7 @@ protected:
     // Waits for ZOLT's error box, checks that it names the settings file and
     // presses its OK button.
     void ExpectErrorBoxAndDismiss(const Process& zolt) const {
-        const HWND box = WaitForMessageBox(zolt.Id(), kStartMs);
+        const HWND box = WaitForMessageBox(zolt.Id(), kProgramStartMs);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(WindowText(box), L"ZOLT");
         const std::wstring text = MessageBoxText(box);
@@ -95,7 +79,7 @@ protected:
 TEST_F(SettingsEndToEnd, WindowComesBackWhereItWasClosed) {
     {
         Process zolt = StartZolt();
-        const HWND window = WaitForMainWindow(zolt);
+        const HWND window = WaitForReadyWindow(zolt);
         ASSERT_NE(window, nullptr);
         const RECT first = RectOf(window);
         EXPECT_EQ(first.left, 376);
@@ -108,7 +92,7 @@ TEST_F(SettingsEndToEnd, WindowComesBackWhereItWasClosed) {
               std::optional<std::string>("[Window]\r\nTop=120\r\nLeft=150\r\nMostTop=0\r\n\r\n"));
 
     Process zolt = StartZolt();
-    const HWND window = WaitForMainWindow(zolt);
+    const HWND window = WaitForReadyWindow(zolt);
     ASSERT_NE(window, nullptr);
     const RECT again = RectOf(window);
     EXPECT_EQ(again.left, 150);
@@ -121,7 +105,7 @@ TEST_F(SettingsEndToEnd, FileHeldAtCloseIsReportedAndTheProgramStillEnds) {
     const std::string stored = "[Window]\r\nTop=140\r\nLeft=160\r\nMostTop=0\r\n";
     ASSERT_TRUE(WriteFileBytes(settings_, stored));
     Process zolt = StartZolt();
-    const HWND window = WaitForMainWindow(zolt);
+    const HWND window = WaitForReadyWindow(zolt);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(RectOf(window).left, 160);
     {
@@ -143,10 +127,10 @@ TEST_F(SettingsEndToEnd, FileHeldAtStartIsReportedAndTheWindowStillOpens) {
         zolt.emplace(StartZolt());
         ExpectErrorBoxAndDismiss(*zolt);
     }
-    const HWND window = WaitForMainWindow(*zolt);
+    const HWND window = WaitForReadyWindow(*zolt);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(RectOf(window).left, 376);
-    EXPECT_EQ(WindowText(PathLine(window)), scratch_.Path());  // the rest of the set-up ran
+    EXPECT_EQ(WindowText(ZoltWindowOf(window).path), scratch_.Path());  // the rest of the set-up ran
     PressEscape(window);
     EXPECT_EQ(zolt->WaitForExit(kExitMs), std::optional<DWORD>(0));
     EXPECT_EQ(ReadFileBytes(settings_),

@@ -4,6 +4,7 @@
 
 #include "classlib/system/unique_handle.h"
 #include "tests/support/process.h"
+#include "tests/support/program_start.h"
 #include "tests/support/redirected_shell_folder.h"
 #include "tests/support/scratch_folder.h"
 
@@ -19,7 +20,7 @@ TEST(StartUp, EndsSilentlyWithCodeZeroWhenTheSettingsFolderCannotBeMade) {
     ASSERT_TRUE(blocker);
     const RedirectedShellFolder appData(HKEY_CURRENT_USER, L"AppData", scratch.Path());
 
-    Process zolt(L"\"" + BinDir() + L"\\ZOLT.exe\" \"" + scratch.Path() + L"\"");
+    Process zolt = StartProgram(kZoltExe, Quoted(scratch.Path()));
     // Anything shown would wait for the user; ending by itself proves nothing was.
     EXPECT_EQ(zolt.WaitForExit(15000), std::optional<DWORD>(0));
 }

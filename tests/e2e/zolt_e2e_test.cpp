@@ -12,15 +12,16 @@
 #include "classlib/system/unique_handle.h"
 #include "tests/support/key_recorder.h"
 #include "tests/support/process.h"
+#include "tests/support/program_start.h"
 #include "tests/support/pump_messages.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/zolt_window.h"
 
 namespace {
 
 using namespace test_support;
 
-constexpr DWORD kStartTimeoutMs = 15000;
 constexpr DWORD kExitTimeoutMs = 15000;
 const wchar_t kOtherClass[] = L"ZoltTestOtherWindow";
 
@@ -40,21 +41,6 @@ classlib::UniqueHwnd MakeForegroundWindow(const wchar_t* className) {
     return window;
 }
 
-// ZOLT's window and its controls, told apart by kind and caption.
-struct ZoltWindow {
-    HWND top = nullptr;
-    HWND path = nullptr;  // read-only line
-    HWND name = nullptr;  // one-line name field
-    HWND list = nullptr;  // multi-line list
-
-    HWND Button(const std::wstring& caption) const {
-        for (HWND child : ChildWindows(top)) {
-            if (ClassNameOf(child) == L"ClasslibButton" && WindowText(child) == caption) return child;
-        }
-        return nullptr;
-    }
-};
-
 class Zolt : public testing::Test {
 protected:
     void SetUp() override {
@@ -63,22 +49,10 @@ protected:
         ASSERT_TRUE(::CreateDirectoryW(target_.c_str(), nullptr));
     }
 
-    static std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
-
-    // Starts ZOLT.exe with `arguments` and waits until its window is up and
-    // the program waits for input.
+    // Starts ZOLT.exe with `arguments` and waits until its window is ready.
     ZoltWindow Start(const std::wstring& arguments) {
-        process_.emplace(Quoted(BinDir() + L"\\ZOLT.exe") + (arguments.empty() ? L"" : L" " + arguments));
-        ZoltWindow zolt;
-        zolt.top = WaitForTopWindow(process_->Id(), L"ClasslibForm", kStartTimeoutMs);
-        if (zolt.top == nullptr) return zolt;
-        ::WaitForInputIdle(process_->Handle(), kStartTimeoutMs);
-        for (HWND child : ChildWindows(zolt.top)) {
-            if (ClassNameOf(child) != L"ClasslibEdit") continue;
-            const auto style = static_cast<DWORD>(::GetWindowLongW(child, GWL_STYLE));
-            ((style & ES_MULTILINE) ? zolt.list : (style & ES_READONLY) ? zolt.path : zolt.name) = child;
-        }
-        return zolt;
+        process_.emplace(StartProgram(kZoltExe, arguments));
+        return ZoltWindowOf(WaitForReadyWindow(*process_));
     }
 
     // Waits for the program to end, handling what it posts to us meanwhile
@@ -147,7 +121,7 @@ TEST_F(Zolt, MultipleModeReportsTheFolderThatCannotBeMadeAndMakesTheOthers) {
     // Alt+L presses OK in multiple mode; the box it opens is modal, so post.
     ::PostMessageW(zolt.list, WM_SYSCHAR, L'l', 0);
 
-    const HWND box = WaitForMessageBox(process_->Id(), kStartTimeoutMs);
+    const HWND box = WaitForMessageBox(process_->Id(), kProgramStartMs);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(WindowText(box), L"ZOLT");
     EXPECT_EQ(MessageBoxText(box), target_ + L"\\bad\"name\r\n作成できません。");
@@ -179,7 +153,7 @@ TEST_F(Zolt, TargetGoneBeforeOkGivesOneBoxAndNoFolder) {
         ::CreateFileW(target_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)));
     ::PostMessageW(zolt.name, WM_KEYDOWN, VK_RETURN, 0);
 
-    const HWND box = WaitForMessageBox(process_->Id(), kStartTimeoutMs);
+    const HWND box = WaitForMessageBox(process_->Id(), kProgramStartMs);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), target_ + L"\\new\r\n作成できません。");
     DismissMessageBox(box);
