@@ -1,29 +1,35 @@
 #include "setup_tool/context_menu.h"
 
 #include "classlib/system/registry.h"
+#include "setup_tool/verb_keys.h"
 
 namespace setup_tool {
 
 namespace {
 
-constexpr wchar_t kDirectoryVerb[] = L"Directory\\Shell\\ZOLT";
-constexpr wchar_t kDirectoryCommand[] = L"Directory\\Shell\\ZOLT\\command";
-constexpr wchar_t kDriveVerb[] = L"Drive\\Shell\\ZOLT";
-constexpr wchar_t kDriveCommand[] = L"Drive\\Shell\\ZOLT\\command";
-
-// A key that cannot be opened or created skips its value without a word.
-void WriteDefaultValue(classlib::TRegistry& registry, const std::wstring& path, const std::wstring& value) {
-    if (!registry.OpenKey(path, true)) return;
-    registry.WriteString(L"", value);
+void WriteDefaultValue(classlib::TRegistry& registry, const wchar_t* path, const std::wstring& value,
+                       std::vector<KeyFailure>& failures) {
+    if (!registry.OpenKey(path, true)) {
+        failures.push_back({path, registry.LastError()});
+        return;
+    }
+    try {
+        registry.WriteString(L"", value);
+    } catch (const classlib::ERegistryException& error) {
+        failures.push_back({path, error.ErrorCode()});
+    }
     registry.CloseKey();
 }
 
-// Opening with full access is the existence test; a key we could not open
-// counts as absent. The delete's own result does not matter to anyone.
-void RemoveVerb(classlib::TRegistry& registry, const std::wstring& path) {
-    if (!registry.OpenKey(path, false)) return;
+// Opening with full access is the existence test; a verb that is not there
+// has nothing to remove, but one that cannot be opened is one we failed to.
+void RemoveVerb(classlib::TRegistry& registry, const wchar_t* path, std::vector<KeyFailure>& failures) {
+    if (!registry.OpenKey(path, false)) {
+        if (registry.LastError() != ERROR_FILE_NOT_FOUND) failures.push_back({path, registry.LastError()});
+        return;
+    }
     registry.CloseKey();
-    (void)registry.DeleteKey(path);
+    if (!registry.DeleteKey(path)) failures.push_back({path, registry.LastError()});
 }
 
 }  // namespace
@@ -35,32 +41,35 @@ std::wstring MenuText(std::wstring_view accelerator) {
     return text;
 }
 
-std::wstring CommandLine(std::wstring_view setupExePath) {
+std::wstring CommandLine(std::wstring_view setupExePath, std::wstring_view placeholder) {
     const std::size_t cut = setupExePath.find_last_of(L"\\:");
     const std::wstring_view folder =
         cut == std::wstring_view::npos ? std::wstring_view{} : setupExePath.substr(0, cut + 1);
     std::wstring line = L"\"";
     line += folder;
-    line += L"ZOLT.exe\" \"%1\"";
+    line += L"ZOLT.exe\" \"";
+    line += placeholder;
+    line += L'"';
     return line;
 }
 
-// The registry object closes whatever key is open when a write throws.
-void RegisterContextMenu(std::wstring_view accelerator, std::wstring_view setupExePath) {
+std::vector<KeyFailure> RegisterContextMenu(std::wstring_view accelerator, std::wstring_view setupExePath, HKEY root) {
     const std::wstring menuText = MenuText(accelerator);
-    const std::wstring commandLine = CommandLine(setupExePath);
-    classlib::TRegistry registry(HKEY_CLASSES_ROOT);
-    WriteDefaultValue(registry, kDirectoryVerb, menuText);
-    WriteDefaultValue(registry, kDirectoryCommand, commandLine);
-    WriteDefaultValue(registry, kDriveVerb, menuText);
-    WriteDefaultValue(registry, kDriveCommand, commandLine);
+    classlib::TRegistry registry(root);
+    std::vector<KeyFailure> failures;
+    for (const VerbKeys& verb : kAllVerbs) {
+        WriteDefaultValue(registry, verb.verb, menuText, failures);
+        WriteDefaultValue(registry, verb.command, CommandLine(setupExePath, verb.placeholder), failures);
+    }
+    return failures;
 }
 
-// Only the verb keys go; "Directory\Shell" and "Drive\Shell" belong to others.
-void UnregisterContextMenu() {
-    classlib::TRegistry registry(HKEY_CLASSES_ROOT);
-    RemoveVerb(registry, kDirectoryVerb);
-    RemoveVerb(registry, kDriveVerb);
+// Only the verb keys go; "Directory\Shell" and the other parents belong to others.
+std::vector<KeyFailure> UnregisterContextMenu(HKEY root) {
+    classlib::TRegistry registry(root);
+    std::vector<KeyFailure> failures;
+    for (const VerbKeys& verb : kAllVerbs) RemoveVerb(registry, verb.verb, failures);
+    return failures;
 }
 
 }  // namespace setup_tool

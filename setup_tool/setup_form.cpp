@@ -5,10 +5,21 @@
 #include <string>
 
 #include "classlib/system/module_path.h"
+#include "classlib/ui/message_dialog.h"
 #include "classlib/ui/screen.h"
 #include "setup_tool/context_menu.h"
+#include "setup_tool/failure_report.h"
 
 namespace setup_tool {
+
+namespace {
+
+// One box for all the keys that failed; the window closes after it all the same.
+void ReportFailures(KeyWork work, const std::vector<KeyFailure>& failures) {
+    if (!failures.empty()) classlib::ShowMessagePos(FailureReport(work, failures), -1, -1);
+}
+
+}  // namespace
 
 TSetupForm* SetupForm = nullptr;
 
@@ -71,14 +82,13 @@ void TSetupForm::FormCreate(classlib::TObject* /*Sender*/) {
     if (!menuFont.empty()) Font().SetName(std::move(menuFont));
 }
 
-// A failed write throws past Close, so the window stays open on an error.
 void TSetupForm::ButtonRegClick(classlib::TObject* /*Sender*/) {
-    RegisterContextMenu(EditChar->Text(), classlib::OwnModulePath());
+    ReportFailures(KeyWork::kWrite, RegisterContextMenu(EditChar->Text(), classlib::OwnModulePath()));
     Close();
 }
 
 void TSetupForm::ButtonUnregClick(classlib::TObject* /*Sender*/) {
-    UnregisterContextMenu();
+    ReportFailures(KeyWork::kRemove, UnregisterContextMenu());
     Close();
 }
 

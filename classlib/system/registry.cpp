@@ -1,6 +1,6 @@
 #include "classlib/system/registry.h"
 
-#include "classlib/system/exception.h"
+#include "classlib/system/error_text.h"
 
 namespace classlib {
 
@@ -12,6 +12,11 @@ constexpr REGSAM kAccess = KEY_ALL_ACCESS;
 
 }  // namespace
 
+bool TRegistry::Succeeded(LSTATUS status) noexcept {
+    if (status != ERROR_SUCCESS) lastError_ = status;
+    return status == ERROR_SUCCESS;
+}
+
 // Paths are always taken from the root key. A failed open leaves the key that
 // was open before as it is.
 bool TRegistry::OpenKey(const std::wstring& path, bool canCreate) {
@@ -19,7 +24,7 @@ bool TRegistry::OpenKey(const std::wstring& path, bool canCreate) {
     const LSTATUS status = canCreate ? ::RegCreateKeyExW(rootKey_, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                                          kAccess, nullptr, key.put(), nullptr)
                                      : ::RegOpenKeyExW(rootKey_, path.c_str(), 0, kAccess, key.put());
-    if (status != ERROR_SUCCESS) return false;
+    if (!Succeeded(status)) return false;
     currentKey_ = std::move(key);
     return true;
 }
@@ -29,13 +34,14 @@ void TRegistry::WriteString(const std::wstring& name, const std::wstring& value)
     const auto size = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
     const LSTATUS status = ::RegSetValueExW(currentKey_.get(), name.c_str(), 0, REG_SZ,
                                             reinterpret_cast<const BYTE*>(value.c_str()), size);
-    if (status != ERROR_SUCCESS) throw Exception(L"レジストリに値を書き込めません");
+    if (!Succeeded(status))
+        throw ERegistryException(L"レジストリに値を書き込めません。" + SystemErrorText(status), status);
 }
 
 // An empty path would name the root key itself and wipe everything below it.
 bool TRegistry::DeleteKey(const std::wstring& path) {
-    if (path.empty()) return false;
-    return ::RegDeleteTreeW(rootKey_, path.c_str()) == ERROR_SUCCESS;
+    if (path.empty()) return Succeeded(ERROR_INVALID_PARAMETER);
+    return Succeeded(::RegDeleteTreeW(rootKey_, path.c_str()));
 }
 
 }  // namespace classlib

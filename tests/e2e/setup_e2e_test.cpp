@@ -5,27 +5,34 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "classlib/system/error_text.h"
+#include "classlib/system/unique_handle.h"
 #include "setup_tool/context_menu.h"
+#include "setup_tool/verb_keys.h"
 #include "tests/support/process.h"
+#include "tests/support/program_start.h"
 #include "tests/support/registry_value.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/zolt_window.h"
 
 namespace {
 
 using namespace test_support;
+using setup_tool::kAllVerbs;
+using setup_tool::kDesktopBackgroundVerb;
+using setup_tool::kDirectoryBackgroundVerb;
+using setup_tool::kDirectoryVerb;
+using setup_tool::kDriveVerb;
+using setup_tool::VerbKeys;
 
-constexpr DWORD kStartTimeoutMs = 15000;
 constexpr DWORD kExitTimeoutMs = 15000;
-constexpr wchar_t kDirectoryVerb[] = L"Directory\\Shell\\ZOLT";
-constexpr wchar_t kDirectoryCommand[] = L"Directory\\Shell\\ZOLT\\command";
-constexpr wchar_t kDriveVerb[] = L"Drive\\Shell\\ZOLT";
-constexpr wchar_t kDriveCommand[] = L"Drive\\Shell\\ZOLT\\command";
 
-std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
-
-std::wstring SetupExePath() { return BinDir() + L"\\Setup_ZOLT.exe"; }
+std::wstring ClassesRootString(const wchar_t* path) {
+    return RegistryString(HKEY_CLASSES_ROOT, path).value_or(L"(none)");
+}
 
 // The setup program's window and its controls, told apart by kind and caption.
 struct SetupWindow {
@@ -37,9 +44,8 @@ struct SetupWindow {
 
 SetupWindow FindSetupWindow(const Process& setup) {
     SetupWindow window;
-    window.top = WaitForTopWindow(setup.Id(), L"ClasslibForm", kStartTimeoutMs);
+    window.top = WaitForReadyWindow(setup);
     if (window.top == nullptr) return window;
-    ::WaitForInputIdle(setup.Handle(), kStartTimeoutMs);
     for (HWND child : ChildWindows(window.top)) {
         const std::wstring kind = ClassNameOf(child);
         if (kind == L"ClasslibEdit") window.letter = child;
@@ -51,44 +57,37 @@ SetupWindow FindSetupWindow(const Process& setup) {
     return window;
 }
 
-// The path line of ZOLT's window: its read-only edit.
-HWND PathLineOf(HWND zolt) {
-    for (HWND child : ChildWindows(zolt)) {
-        if (ClassNameOf(child) == L"ClasslibEdit" &&
-            (static_cast<DWORD>(::GetWindowLongW(child, GWL_STYLE)) & ES_READONLY)) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
-// What Explorer does with the verb: the folder's path in place of %1.
-std::wstring CommandFor(const std::wstring& command, const std::wstring& folder) {
-    std::wstring line = command;
-    const std::size_t placeholder = line.find(L"%1");
+// What Explorer does with the verb: the folder's path in place of the placeholder.
+std::wstring CommandFor(const VerbKeys& verb, const std::wstring& folder) {
+    std::wstring line = ClassesRootString(verb.command);
+    const std::size_t placeholder = line.find(verb.placeholder);
     if (placeholder != std::wstring::npos) line.replace(placeholder, 2, folder);
     return line;
 }
 
-struct VerbValues {
-    std::optional<std::wstring> directoryMenu, directoryCommand, driveMenu, driveCommand;
-    bool operator==(const VerbValues&) const = default;
-};
+// Every verb's menu text and command line, as they stand.
+std::vector<std::optional<std::wstring>> ReadVerbs() {
+    std::vector<std::optional<std::wstring>> values;
+    for (const VerbKeys& verb : kAllVerbs) {
+        values.push_back(RegistryString(HKEY_CLASSES_ROOT, verb.verb));
+        values.push_back(RegistryString(HKEY_CLASSES_ROOT, verb.command));
+    }
+    return values;
+}
 
-VerbValues ReadVerb() {
-    return {ClassesRootDefault(kDirectoryVerb), ClassesRootDefault(kDirectoryCommand), ClassesRootDefault(kDriveVerb),
-            ClassesRootDefault(kDriveCommand)};
+void Register(const wchar_t* letter, const std::wstring& setupExePath) {
+    EXPECT_TRUE(setup_tool::RegisterContextMenu(letter, setupExePath).empty());
 }
 
 class SetupProgram : public testing::Test {
 protected:
-    void SetUp() override { setup_tool::UnregisterContextMenu(); }
-    void TearDown() override { setup_tool::UnregisterContextMenu(); }
+    void SetUp() override { EXPECT_TRUE(setup_tool::UnregisterContextMenu().empty()); }
+    void TearDown() override { EXPECT_TRUE(setup_tool::UnregisterContextMenu().empty()); }
 };
 
 TEST_F(SetupProgram, RegistersTheLetterAndExplorerStartsZoltOnTheFolder) {
     {
-        Process setup(Quoted(SetupExePath()));
+        Process setup = StartProgram(kSetupExe);
         const SetupWindow window = FindSetupWindow(setup);
         ASSERT_NE(window.reg, nullptr);
         ASSERT_NE(window.letter, nullptr);
@@ -98,42 +97,56 @@ TEST_F(SetupProgram, RegistersTheLetterAndExplorerStartsZoltOnTheFolder) {
         ::PostMessageW(window.reg, BM_CLICK, 0, 0);
         EXPECT_EQ(setup.WaitForExit(kExitTimeoutMs), std::optional<DWORD>(0));
     }
-    const std::wstring command = Quoted(BinDir() + L"\\ZOLT.exe") + L" \"%1\"";
-    EXPECT_EQ(ReadVerb(), (VerbValues{L"ZOLT(&Q)", command, L"ZOLT(&Q)", command}));
+    const std::wstring zolt = Quoted(ProgramPath(kZoltExe));
+    for (const VerbKeys& verb : kAllVerbs) {
+        EXPECT_EQ(ClassesRootString(verb.verb), L"ZOLT(&Q)") << verb.verb;
+        EXPECT_EQ(ClassesRootString(verb.command), zolt + L" " + Quoted(verb.placeholder)) << verb.command;
+    }
 
     ScratchFolder scratch;
     const std::wstring spaced = scratch.Path() + L"\\新しい フォルダ";
     ASSERT_TRUE(::CreateDirectoryW(spaced.c_str(), nullptr));
-    for (const std::wstring& folder : {scratch.Path(), spaced, std::wstring(L"C:\\")}) {
-        SCOPED_TRACE(testing::Message() << "folder of " << folder.size() << " characters");
-        const auto registered = ClassesRootDefault(folder == L"C:\\" ? kDriveCommand : kDirectoryCommand);
-        ASSERT_TRUE(registered.has_value());
-        Process zolt(CommandFor(*registered, folder));
-        const HWND top = WaitForTopWindow(zolt.Id(), L"ClasslibForm", kStartTimeoutMs);
-        ASSERT_NE(top, nullptr) << "ZOLT did not open";
-        EXPECT_EQ(WindowText(top), L"ZOLT");
-        const HWND pathLine = PathLineOf(top);
-        ASSERT_NE(pathLine, nullptr);
-        EXPECT_TRUE(WindowText(pathLine) == folder) << "the path line should show the folder as given";
-        ::PostMessageW(top, WM_CLOSE, 0, 0);
-        EXPECT_EQ(zolt.WaitForExit(kExitTimeoutMs), std::optional<DWORD>(0));
+    struct Case {
+        const VerbKeys& verb;
+        std::wstring folder;
+    };
+    const Case cases[] = {
+        {kDirectoryVerb, scratch.Path()},
+        {kDirectoryVerb, spaced},
+        {kDriveVerb, L"C:\\"},
+        {kDirectoryBackgroundVerb, spaced},
+        {kDirectoryBackgroundVerb, L"C:\\"},
+        {kDesktopBackgroundVerb, scratch.Path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "verb " << c.verb.verb << ", folder of " << c.folder.size()
+                                        << " characters");
+        Process started(CommandFor(c.verb, c.folder));
+        const ZoltWindow window = ZoltWindowOf(WaitForReadyWindow(started));
+        ASSERT_NE(window.top, nullptr) << "ZOLT did not open";
+        EXPECT_EQ(WindowText(window.top), L"ZOLT");
+        ASSERT_NE(window.path, nullptr);
+        EXPECT_TRUE(WindowText(window.path) == c.folder) << "the path line should show the folder as given";
+        ::PostMessageW(window.top, WM_CLOSE, 0, 0);
+        EXPECT_EQ(started.WaitForExit(kExitTimeoutMs), std::optional<DWORD>(0));
     }
 }
 
-TEST_F(SetupProgram, RemoveDeletesBothVerbsAndNothingAboveThem) {
-    setup_tool::RegisterContextMenu(L"R", SetupExePath());
-    ASSERT_TRUE(ClassesRootKeyExists(kDriveCommand));
+TEST_F(SetupProgram, RemoveDeletesEveryVerbAndNothingAboveThem) {
+    Register(L"R", ProgramPath(kSetupExe));
+    ASSERT_TRUE(RegistryKeyExists(HKEY_CLASSES_ROOT, kDesktopBackgroundVerb.command));
 
-    Process setup(Quoted(SetupExePath()));
+    Process setup = StartProgram(kSetupExe);
     const SetupWindow window = FindSetupWindow(setup);
     ASSERT_NE(window.unreg, nullptr);
     ::PostMessageW(window.unreg, BM_CLICK, 0, 0);
     EXPECT_EQ(setup.WaitForExit(kExitTimeoutMs), std::optional<DWORD>(0));
 
-    EXPECT_FALSE(ClassesRootKeyExists(kDirectoryVerb));
-    EXPECT_FALSE(ClassesRootKeyExists(kDriveVerb));
-    EXPECT_TRUE(ClassesRootKeyExists(L"Directory\\Shell"));
-    EXPECT_TRUE(ClassesRootKeyExists(L"Drive\\Shell"));
+    for (const VerbKeys& verb : kAllVerbs) EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, verb.verb)) << verb.verb;
+    for (const wchar_t* parent :
+         {L"Directory\\Shell", L"Drive\\Shell", L"Directory\\Background\\Shell", L"DesktopBackground\\Shell"}) {
+        EXPECT_TRUE(RegistryKeyExists(HKEY_CLASSES_ROOT, parent)) << parent;
+    }
 }
 
 // Closing by the title bar leaves the registry as it was, registered or not,
@@ -141,10 +154,10 @@ TEST_F(SetupProgram, RemoveDeletesBothVerbsAndNothingAboveThem) {
 TEST_F(SetupProgram, TitleBarCloseWritesAndRemovesNothing) {
     for (const bool registered : {false, true}) {
         SCOPED_TRACE(registered ? "verb registered before" : "no verb before");
-        if (registered) setup_tool::RegisterContextMenu(L"R", L"C:\\Elsewhere\\Setup_ZOLT.exe");
-        const VerbValues before = ReadVerb();
+        if (registered) Register(L"R", L"C:\\Elsewhere\\Setup_ZOLT.exe");
+        const auto before = ReadVerbs();
 
-        Process setup(Quoted(SetupExePath()));
+        Process setup = StartProgram(kSetupExe);
         const SetupWindow window = FindSetupWindow(setup);
         ASSERT_NE(window.letter, nullptr);
         const std::wstring letter = L"Z";
@@ -152,9 +165,38 @@ TEST_F(SetupProgram, TitleBarCloseWritesAndRemovesNothing) {
         ::PostMessageW(window.top, WM_SYSCOMMAND, SC_CLOSE, 0);
         EXPECT_EQ(setup.WaitForExit(kExitTimeoutMs), std::optional<DWORD>(0));
 
-        EXPECT_EQ(ReadVerb(), before);
-        EXPECT_EQ(ClassesRootKeyExists(kDirectoryVerb), registered);
+        EXPECT_EQ(ReadVerbs(), before);
+        EXPECT_EQ(RegistryKeyExists(HKEY_CLASSES_ROOT, kDirectoryVerb.verb), registered);
     }
+}
+
+// A volatile verb key takes no lasting key below it: the drive's command
+// cannot be made, and the program says so before it closes, having written
+// the rest.
+TEST_F(SetupProgram, AKeyThatCannotBeWrittenIsShownThenTheWindowCloses) {
+    {
+        classlib::UniqueHkey verb;
+        ASSERT_EQ(::RegCreateKeyExW(HKEY_CLASSES_ROOT, kDriveVerb.verb, 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS,
+                                    nullptr, verb.put(), nullptr),
+                  ERROR_SUCCESS);
+    }
+    Process setup = StartProgram(kSetupExe);
+    const SetupWindow window = FindSetupWindow(setup);
+    ASSERT_NE(window.reg, nullptr);
+    ::PostMessageW(window.reg, BM_CLICK, 0, 0);
+
+    const HWND box = WaitForMessageBox(setup.Id());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(WindowText(box), L"Setup_ZOLT");
+    EXPECT_EQ(MessageBoxText(box),
+              L"レジストリ キーに書き込めません。\r\nHKEY_CLASSES_ROOT\\Drive\\Shell\\ZOLT\\command（" +
+                  classlib::SystemErrorText(ERROR_CHILD_MUST_BE_VOLATILE) + L"）");
+    DismissMessageBox(box);
+    EXPECT_EQ(setup.WaitForExit(kExitTimeoutMs), std::optional<DWORD>(0));
+
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kDriveVerb.command));
+    for (const VerbKeys& verb : kAllVerbs) EXPECT_EQ(ClassesRootString(verb.verb), L"ZOLT(&R)") << verb.verb;
+    EXPECT_TRUE(RegistryKeyExists(HKEY_CLASSES_ROOT, kDesktopBackgroundVerb.command));
 }
 
 }  // namespace

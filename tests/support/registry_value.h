@@ -1,14 +1,18 @@
 #pragma once
-// Reading the verb keys back below HKEY_CLASSES_ROOT.
+// Reading registry keys back, below HKEY_CLASSES_ROOT or a scratch root.
+#include <windows.h>
+
 #include <optional>
 #include <string>
 
 namespace test_support {
 
-// The key's default value when it is a REG_SZ, or nothing when the key or the
-// value is missing.
-std::optional<std::wstring> ClassesRootDefault(const std::wstring& path);
+// The REG_SZ value `name` (the default value when empty) of the key, or
+// nothing when the key or the value is missing. A value of another type, or
+// whose stored size does not count exactly one terminating null, fails the
+// running test.
+std::optional<std::wstring> RegistryString(HKEY root, const std::wstring& path, const wchar_t* name = L"");
 
-bool ClassesRootKeyExists(const std::wstring& path);
+bool RegistryKeyExists(HKEY root, const std::wstring& path);
 
 }  // namespace test_support

@@ -1,118 +1,122 @@
-// Runs against the test prefix's real HKEY_CLASSES_ROOT.
+// The verb's registration against a scratch key standing in for
+// HKEY_CLASSES_ROOT, so the machine's own verb is never touched.
 #include <windows.h>
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "classlib/system/unique_handle.h"
 #include "setup_tool/context_menu.h"
+#include "setup_tool/verb_keys.h"
+#include "tests/support/registry_value.h"
+#include "tests/support/scratch_key.h"
 
 namespace {
 
 using classlib::UniqueHkey;
+using setup_tool::kAllVerbs;
+using setup_tool::kDirectoryBackgroundVerb;
+using setup_tool::kDirectoryVerb;
+using setup_tool::kDriveVerb;
+using setup_tool::KeyFailure;
+using setup_tool::VerbKeys;
 
-constexpr wchar_t kDirectoryVerb[] = L"Directory\\Shell\\ZOLT";
-constexpr wchar_t kDirectoryCommand[] = L"Directory\\Shell\\ZOLT\\command";
-constexpr wchar_t kDriveVerb[] = L"Drive\\Shell\\ZOLT";
-constexpr wchar_t kDriveCommand[] = L"Drive\\Shell\\ZOLT\\command";
 constexpr wchar_t kSibling[] = L"Directory\\Shell\\ZOLT_test_sibling";
 constexpr wchar_t kToolsSetup[] = L"C:\\Tools\\Setup_ZOLT.exe";
 constexpr wchar_t kToolsCommand[] = L"\"C:\\Tools\\ZOLT.exe\" \"%1\"";
+constexpr wchar_t kToolsBackgroundCommand[] = L"\"C:\\Tools\\ZOLT.exe\" \"%V\"";
+constexpr wchar_t kParents[][32] = {L"Directory\\Shell", L"Drive\\Shell", L"Directory\\Background\\Shell",
+                                    L"DesktopBackground\\Shell"};
 
-bool KeyExists(const wchar_t* path) {
-    UniqueHkey key;
-    return ::RegOpenKeyExW(HKEY_CLASSES_ROOT, path, 0, KEY_READ, key.put()) == ERROR_SUCCESS;
-}
-
-UniqueHkey CreateKey(const std::wstring& path) {
-    UniqueHkey key;
-    EXPECT_EQ(
-        ::RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.put(), nullptr),
-        ERROR_SUCCESS)
-        << path;
-    return key;
-}
-
-void SetValue(const std::wstring& path, const wchar_t* name, const std::wstring& data) {
-    UniqueHkey key = CreateKey(path);
-    ASSERT_EQ(::RegSetValueExW(key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
-                               static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t))),
-              ERROR_SUCCESS);
-}
-
-// Reads a REG_SZ value and checks that its stored size counts exactly one
-// terminating null.
-std::optional<std::wstring> ReadString(const wchar_t* path, const wchar_t* name = L"") {
-    UniqueHkey key;
-    if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, path, 0, KEY_READ, key.put()) != ERROR_SUCCESS) {
-        return std::nullopt;
+// Keeps the whole-key access of everyone off a key until the object goes; it
+// holds the key open to give the access back.
+class DeniedKey {
+public:
+    DeniedKey(HKEY root, const wchar_t* path) {
+        EXPECT_EQ(::RegOpenKeyExW(root, path, 0, READ_CONTROL | WRITE_DAC, key_.put()), ERROR_SUCCESS) << path;
+        SetEveryone(false);
     }
-    DWORD type = 0;
-    DWORD size = 0;
-    if (::RegQueryValueExW(key.get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
-        return std::nullopt;
-    }
-    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ)) << path;
-    std::vector<wchar_t> data(size / sizeof(wchar_t) + 1, L'\xFFFF');
-    EXPECT_EQ(::RegQueryValueExW(key.get(), name, nullptr, nullptr, reinterpret_cast<BYTE*>(data.data()), &size),
-              ERROR_SUCCESS);
-    const std::size_t chars = size / sizeof(wchar_t);
-    EXPECT_EQ(size % sizeof(wchar_t), 0u) << path;
-    EXPECT_TRUE(chars > 0 && data[chars - 1] == L'\0') << path << ": size leaves out the null";
-    std::wstring text(data.data(), chars > 0 ? chars - 1 : 0);
-    EXPECT_EQ(text.find(L'\0'), std::wstring::npos) << path << ": size counts more than one null";
-    return text;
-}
+    ~DeniedKey() { SetEveryone(true); }
 
-struct KeyCounts {
-    DWORD subkeys = 0;
-    DWORD values = 0;
+private:
+    void SetEveryone(bool allowed) {
+        BYTE sid[SECURITY_MAX_SID_SIZE];
+        DWORD sidSize = sizeof(sid);
+        ASSERT_TRUE(::CreateWellKnownSid(WinWorldSid, nullptr, sid, &sidSize));
+        alignas(DWORD) BYTE aclBuffer[256];
+        auto* acl = reinterpret_cast<ACL*>(aclBuffer);
+        ASSERT_TRUE(::InitializeAcl(acl, sizeof(aclBuffer), ACL_REVISION));
+        ASSERT_TRUE(allowed ? ::AddAccessAllowedAce(acl, ACL_REVISION, KEY_ALL_ACCESS, sid)
+                            : ::AddAccessDeniedAce(acl, ACL_REVISION, KEY_ALL_ACCESS & ~READ_CONTROL, sid));
+        SECURITY_DESCRIPTOR descriptor;
+        ASSERT_TRUE(::InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION));
+        ASSERT_TRUE(::SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE));
+        ASSERT_EQ(::RegSetKeySecurity(key_.get(), DACL_SECURITY_INFORMATION, &descriptor), ERROR_SUCCESS);
+    }
+
+    UniqueHkey key_;
 };
-
-KeyCounts Counts(const wchar_t* path) {
-    UniqueHkey key;
-    KeyCounts counts;
-    EXPECT_EQ(::RegOpenKeyExW(HKEY_CLASSES_ROOT, path, 0, KEY_READ, key.put()), ERROR_SUCCESS);
-    EXPECT_EQ(::RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &counts.subkeys, nullptr, nullptr,
-                                 &counts.values, nullptr, nullptr, nullptr, nullptr),
-              ERROR_SUCCESS);
-    return counts;
-}
 
 class ContextMenuRegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override { RemoveTestKeys(); }
-    void TearDown() override { RemoveTestKeys(); }
+    HKEY Root() const { return scratch_.Get(); }
 
-    static void RemoveTestKeys() {
-        for (const wchar_t* path : {kDirectoryVerb, kDriveVerb, kSibling}) {
-            ::RegDeleteTreeW(HKEY_CLASSES_ROOT, path);
+    std::optional<std::wstring> Read(const std::wstring& path, const wchar_t* name = L"") const {
+        return test_support::RegistryString(Root(), path, name);
+    }
+    bool Exists(const std::wstring& path) const { return test_support::RegistryKeyExists(Root(), path); }
+
+    void SetValue(const std::wstring& path, const wchar_t* name, const std::wstring& data) const {
+        UniqueHkey key;
+        ASSERT_EQ(::RegCreateKeyExW(Root(), path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.put(), nullptr),
+                  ERROR_SUCCESS);
+        ASSERT_EQ(::RegSetValueExW(key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                                   static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t))),
+                  ERROR_SUCCESS);
+    }
+
+    // Subkeys and values of a key.
+    std::pair<DWORD, DWORD> Counts(const wchar_t* path) const {
+        UniqueHkey key;
+        DWORD subkeys = 0, values = 0;
+        EXPECT_EQ(::RegOpenKeyExW(Root(), path, 0, KEY_READ, key.put()), ERROR_SUCCESS);
+        EXPECT_EQ(::RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr,
+                                     nullptr, nullptr, nullptr),
+                  ERROR_SUCCESS);
+        return {subkeys, values};
+    }
+
+    std::vector<KeyFailure> Register(std::wstring_view accelerator, std::wstring_view setupExePath) const {
+        return setup_tool::RegisterContextMenu(accelerator, setupExePath, Root());
+    }
+    std::vector<KeyFailure> Unregister() const { return setup_tool::UnregisterContextMenu(Root()); }
+
+    // The menu text on every verb key; the command line on the folder and
+    // drive verbs, and the same with %V on the two background verbs.
+    void ExpectVerb(const std::wstring& menuText, const std::wstring& commandLine,
+                    const std::wstring& backgroundCommandLine) const {
+        for (const VerbKeys& verb : kAllVerbs) {
+            EXPECT_EQ(Read(verb.verb), menuText) << verb.verb;
+            const bool background = std::wstring_view(verb.placeholder) == L"%V";
+            EXPECT_EQ(Read(verb.command), background ? backgroundCommandLine : commandLine) << verb.command;
         }
     }
-
-    static void ExpectVerb(const std::wstring& menuText, const std::wstring& commandLine) {
-        EXPECT_EQ(ReadString(kDirectoryVerb), menuText);
-        EXPECT_EQ(ReadString(kDriveVerb), menuText);
-        EXPECT_EQ(ReadString(kDirectoryCommand), commandLine);
-        EXPECT_EQ(ReadString(kDriveCommand), commandLine);
+    void ExpectVerb(const std::wstring& menuText, const std::wstring& commandLine) const {
+        std::wstring background = commandLine;
+        background.replace(background.rfind(L"%1"), 2, L"%V");
+        ExpectVerb(menuText, commandLine, background);
     }
+
+    test_support::ScratchKey scratch_;
 };
 
-TEST_F(ContextMenuRegistryTest, RegisterWritesOnlyTheFourDefaultValues) {
-    setup_tool::RegisterContextMenu(L"R", kToolsSetup);
+TEST_F(ContextMenuRegistryTest, RegisterWritesOnlyTheDefaultValuesOfTheVerbKeys) {
+    EXPECT_TRUE(Register(L"R", kToolsSetup).empty());
 
-    ExpectVerb(L"ZOLT(&R)", kToolsCommand);
-    for (const wchar_t* verb : {kDirectoryVerb, kDriveVerb}) {
-        const KeyCounts counts = Counts(verb);
-        EXPECT_EQ(counts.subkeys, 1u) << verb;
-        EXPECT_EQ(counts.values, 1u) << verb;
-    }
-    for (const wchar_t* command : {kDirectoryCommand, kDriveCommand}) {
-        const KeyCounts counts = Counts(command);
-        EXPECT_EQ(counts.subkeys, 0u) << command;
-        EXPECT_EQ(counts.values, 1u) << command;
+    ExpectVerb(L"ZOLT(&R)", kToolsCommand, kToolsBackgroundCommand);
+    for (const VerbKeys& verb : kAllVerbs) {
+        EXPECT_EQ(Counts(verb.verb), std::make_pair(1ul, 1ul)) << verb.verb;
+        EXPECT_EQ(Counts(verb.command), std::make_pair(0ul, 1ul)) << verb.command;
     }
 }
 
@@ -129,65 +133,102 @@ TEST_F(ContextMenuRegistryTest, RegisterWritesLetterAndPathAsGiven) {
         {L"7", L"D:\\Setup_ZOLT.exe", L"ZOLT(&7)", L"\"D:\\ZOLT.exe\" \"%1\""},
         {L" ", kToolsSetup, L"ZOLT(& )", kToolsCommand},
         {L"&", kToolsSetup, L"ZOLT(&&)", kToolsCommand},
+        {L"\U0001F600", kToolsSetup, L"ZOLT(&\U0001F600)", kToolsCommand},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.menuText);
-        setup_tool::RegisterContextMenu(c.accelerator, c.setupExePath);
+        EXPECT_TRUE(Register(c.accelerator, c.setupExePath).empty());
         ExpectVerb(c.menuText, c.commandLine);
     }
 }
 
 TEST_F(ContextMenuRegistryTest, RegisteringAgainRewritesFromTheNewInputsOnly) {
-    setup_tool::RegisterContextMenu(L"R", kToolsSetup);
-    setup_tool::RegisterContextMenu(L"R", kToolsSetup);
+    EXPECT_TRUE(Register(L"R", kToolsSetup).empty());
+    EXPECT_TRUE(Register(L"R", kToolsSetup).empty());
     ExpectVerb(L"ZOLT(&R)", kToolsCommand);
 
-    setup_tool::RegisterContextMenu(L"Z", kToolsSetup);
+    EXPECT_TRUE(Register(L"Z", kToolsSetup).empty());
     ExpectVerb(L"ZOLT(&Z)", kToolsCommand);
 
-    setup_tool::RegisterContextMenu(L"Z", L"E:\\Moved\\Setup_ZOLT.exe");
+    EXPECT_TRUE(Register(L"Z", L"E:\\Moved\\Setup_ZOLT.exe").empty());
     ExpectVerb(L"ZOLT(&Z)", L"\"E:\\Moved\\ZOLT.exe\" \"%1\"");
 }
 
 TEST_F(ContextMenuRegistryTest, RegisterKeepsValuesAlreadyInTheKeys) {
-    SetValue(kDirectoryVerb, L"Icon", L"shell32.dll,3");
-    SetValue(kDriveCommand, L"", L"old command");
-    SetValue(kDriveCommand, L"Extra", L"kept");
+    SetValue(kDirectoryVerb.verb, L"Icon", L"shell32.dll,3");
+    SetValue(kDriveVerb.command, L"", L"old command");
+    SetValue(kDriveVerb.command, L"Extra", L"kept");
 
-    setup_tool::RegisterContextMenu(L"R", kToolsSetup);
+    EXPECT_TRUE(Register(L"R", kToolsSetup).empty());
 
     ExpectVerb(L"ZOLT(&R)", kToolsCommand);
-    EXPECT_EQ(ReadString(kDirectoryVerb, L"Icon"), L"shell32.dll,3");
-    EXPECT_EQ(ReadString(kDriveCommand, L"Extra"), L"kept");
+    EXPECT_EQ(Read(kDirectoryVerb.verb, L"Icon"), L"shell32.dll,3");
+    EXPECT_EQ(Read(kDriveVerb.command, L"Extra"), L"kept");
 }
 
 TEST_F(ContextMenuRegistryTest, UnregisterRemovesWholeVerbKeysAndNothingAround) {
-    setup_tool::RegisterContextMenu(L"R", kToolsSetup);
-    SetValue(kDirectoryVerb, L"Icon", L"shell32.dll,3");
-    SetValue(std::wstring(kDirectoryCommand) + L"\\deeper\\deepest", L"Leaf", L"x");
-    SetValue(std::wstring(kDriveVerb) + L"\\other", L"", L"y");
+    EXPECT_TRUE(Register(L"R", kToolsSetup).empty());
+    SetValue(kDirectoryVerb.verb, L"Icon", L"shell32.dll,3");
+    SetValue(std::wstring(kDirectoryVerb.command) + L"\\deeper\\deepest", L"Leaf", L"x");
+    SetValue(std::wstring(kDriveVerb.verb) + L"\\other", L"", L"y");
     SetValue(kSibling, L"", L"a neighbour");
 
-    setup_tool::UnregisterContextMenu();
+    EXPECT_TRUE(Unregister().empty());
 
-    EXPECT_FALSE(KeyExists(kDirectoryVerb));
-    EXPECT_FALSE(KeyExists(kDriveVerb));
-    EXPECT_TRUE(KeyExists(L"Directory\\Shell"));
-    EXPECT_TRUE(KeyExists(L"Drive\\Shell"));
-    EXPECT_EQ(ReadString(kSibling), L"a neighbour");
+    for (const VerbKeys& verb : kAllVerbs) EXPECT_FALSE(Exists(verb.verb)) << verb.verb;
+    for (const wchar_t* parent : kParents) EXPECT_TRUE(Exists(parent)) << parent;
+    EXPECT_EQ(Read(kSibling), L"a neighbour");
 }
 
 TEST_F(ContextMenuRegistryTest, UnregisterSkipsAVerbThatIsMissing) {
-    setup_tool::RegisterContextMenu(L"R", kToolsSetup);
-    ASSERT_EQ(::RegDeleteTreeW(HKEY_CLASSES_ROOT, kDirectoryVerb), ERROR_SUCCESS);
+    EXPECT_TRUE(Register(L"R", kToolsSetup).empty());
+    ASSERT_EQ(::RegDeleteTreeW(Root(), kDirectoryVerb.verb), ERROR_SUCCESS);
 
-    setup_tool::UnregisterContextMenu();
-    EXPECT_FALSE(KeyExists(kDriveVerb));
+    EXPECT_TRUE(Unregister().empty());
+    for (const VerbKeys& verb : kAllVerbs) EXPECT_FALSE(Exists(verb.verb)) << verb.verb;
 
-    // Neither verb left: nothing happens and nothing is raised.
-    setup_tool::UnregisterContextMenu();
-    EXPECT_TRUE(KeyExists(L"Directory\\Shell"));
-    EXPECT_TRUE(KeyExists(L"Drive\\Shell"));
+    // No verb left: nothing happens and nothing is reported.
+    EXPECT_TRUE(Unregister().empty());
+    for (const wchar_t* parent : kParents) EXPECT_TRUE(Exists(parent)) << parent;
+}
+
+// Whether the command below a verb key that cannot be opened can be made
+// depends on the system (Wine makes it); the verb key itself is reported.
+TEST_F(ContextMenuRegistryTest, RegisterReportsTheKeysItCannotWriteAndWritesTheOthers) {
+    SetValue(kDriveVerb.verb, L"", L"old menu text");
+    std::vector<KeyFailure> failures;
+    {
+        const DeniedKey denied(Root(), kDriveVerb.verb);
+        failures = Register(L"R", kToolsSetup);
+    }
+    ASSERT_FALSE(failures.empty());
+    EXPECT_EQ(failures[0], (KeyFailure{kDriveVerb.verb, ERROR_ACCESS_DENIED}));
+    for (const KeyFailure& failure : failures) {
+        EXPECT_TRUE(failure.keyPath == kDriveVerb.verb || failure.keyPath == kDriveVerb.command) << failure.keyPath;
+    }
+
+    EXPECT_EQ(Read(kDriveVerb.verb), L"old menu text");
+    for (const VerbKeys& verb : {kDirectoryVerb, kDirectoryBackgroundVerb, setup_tool::kDesktopBackgroundVerb}) {
+        EXPECT_EQ(Read(verb.verb), L"ZOLT(&R)") << verb.verb;
+        EXPECT_TRUE(Read(verb.command).has_value()) << verb.command;
+    }
+}
+
+TEST_F(ContextMenuRegistryTest, UnregisterReportsTheVerbsItCannotRemoveAndRemovesTheOthers) {
+    EXPECT_TRUE(Register(L"R", kToolsSetup).empty());
+    std::vector<KeyFailure> failures;
+    {
+        // One verb key that cannot be opened, one whose command cannot be deleted.
+        const DeniedKey deniedVerb(Root(), kDriveVerb.verb);
+        const DeniedKey deniedCommand(Root(), kDirectoryBackgroundVerb.command);
+        failures = Unregister();
+    }
+    EXPECT_EQ(failures, (std::vector<KeyFailure>{{kDriveVerb.verb, ERROR_ACCESS_DENIED},
+                                                 {kDirectoryBackgroundVerb.verb, ERROR_ACCESS_DENIED}}));
+    EXPECT_TRUE(Exists(kDriveVerb.verb));
+    EXPECT_TRUE(Exists(kDirectoryBackgroundVerb.command));
+    EXPECT_FALSE(Exists(kDirectoryVerb.verb));
+    EXPECT_FALSE(Exists(setup_tool::kDesktopBackgroundVerb.verb));
 }
 
 }  // namespace

@@ -12,19 +12,17 @@
 #include "classlib/ui/application.h"
 #include "classlib/ui/screen.h"
 #include "setup_tool/context_menu.h"
+#include "setup_tool/verb_keys.h"
 #include "tests/support/pump_messages.h"
 #include "tests/support/registry_value.h"
 
 namespace {
 
+using setup_tool::kDirectoryVerb;
+using setup_tool::kDriveVerb;
 using setup_tool::TSetupForm;
-using test_support::ClassesRootDefault;
-using test_support::ClassesRootKeyExists;
-
-constexpr wchar_t kDirectoryVerb[] = L"Directory\\Shell\\ZOLT";
-constexpr wchar_t kDirectoryCommand[] = L"Directory\\Shell\\ZOLT\\command";
-constexpr wchar_t kDriveVerb[] = L"Drive\\Shell\\ZOLT";
-constexpr wchar_t kDriveCommand[] = L"Drive\\Shell\\ZOLT\\command";
+using test_support::RegistryKeyExists;
+using test_support::RegistryString;
 
 std::wstring TextOf(HWND window) {
     std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
@@ -51,7 +49,7 @@ std::wstring OwnCommandLine() {
 class SetupFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setup_tool::UnregisterContextMenu();
+        EXPECT_TRUE(setup_tool::UnregisterContextMenu().empty());
         classlib::Application().OnException = [this](classlib::TObject*, const std::wstring& message) {
             errors.push_back(message);
         };
@@ -68,7 +66,7 @@ protected:
     void TearDown() override {
         form.reset();
         classlib::Application().OnException = nullptr;
-        setup_tool::UnregisterContextMenu();
+        EXPECT_TRUE(setup_tool::UnregisterContextMenu().empty());
     }
 
     // Posts the key to the focused control and lets the application's loop
@@ -194,13 +192,13 @@ TEST_F(SetupFormTest, EnterOrSpaceRightAfterOpeningRegistersWithR) {
         PressKey(key);
         EXPECT_TRUE(errors.empty());
         EXPECT_FALSE(form->Visible()) << "the window should close after registering";
-        EXPECT_EQ(ClassesRootDefault(kDirectoryVerb), L"ZOLT(&R)");
-        EXPECT_EQ(ClassesRootDefault(kDriveVerb), L"ZOLT(&R)");
-        EXPECT_EQ(ClassesRootDefault(kDirectoryCommand), OwnCommandLine());
-        EXPECT_EQ(ClassesRootDefault(kDriveCommand), OwnCommandLine());
+        EXPECT_EQ(RegistryString(HKEY_CLASSES_ROOT, kDirectoryVerb.verb), L"ZOLT(&R)");
+        EXPECT_EQ(RegistryString(HKEY_CLASSES_ROOT, kDriveVerb.verb), L"ZOLT(&R)");
+        EXPECT_EQ(RegistryString(HKEY_CLASSES_ROOT, kDirectoryVerb.command), OwnCommandLine());
+        EXPECT_EQ(RegistryString(HKEY_CLASSES_ROOT, kDriveVerb.command), OwnCommandLine());
 
         // Start over with a fresh window and no verb for the next key.
-        setup_tool::UnregisterContextMenu();
+        EXPECT_TRUE(setup_tool::UnregisterContextMenu().empty());
         OpenForm();
     }
 }
@@ -208,8 +206,8 @@ TEST_F(SetupFormTest, EnterOrSpaceRightAfterOpeningRegistersWithR) {
 TEST_F(SetupFormTest, RegisterWritesTheFieldAsItStandsEvenEmpty) {
     form->EditChar->Clear();
     form->ButtonReg->Click();
-    EXPECT_EQ(ClassesRootDefault(kDirectoryVerb), L"ZOLT(&)");
-    EXPECT_EQ(ClassesRootDefault(kDriveVerb), L"ZOLT(&)");
+    EXPECT_EQ(RegistryString(HKEY_CLASSES_ROOT, kDirectoryVerb.verb), L"ZOLT(&)");
+    EXPECT_EQ(RegistryString(HKEY_CLASSES_ROOT, kDriveVerb.verb), L"ZOLT(&)");
     EXPECT_FALSE(form->Visible());
 }
 
@@ -217,8 +215,8 @@ TEST_F(SetupFormTest, EscapeDoesNothing) {
     PressKey(VK_ESCAPE);
     EXPECT_TRUE(form->Visible());
     EXPECT_EQ(::GetFocus(), form->ButtonReg->Handle());
-    EXPECT_FALSE(ClassesRootKeyExists(kDirectoryVerb));
-    EXPECT_FALSE(ClassesRootKeyExists(kDriveVerb));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kDirectoryVerb.verb));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kDriveVerb.verb));
 }
 
 }  // namespace
