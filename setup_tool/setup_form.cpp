@@ -7,12 +7,16 @@
 #include "classlib/system/module_path.h"
 #include "classlib/ui/message_dialog.h"
 #include "classlib/ui/screen.h"
+#include "setup_tool/accelerator_text.h"
 #include "setup_tool/context_menu.h"
 #include "setup_tool/failure_report.h"
 
 namespace setup_tool {
 
 namespace {
+
+// Room for a surrogate pair; EditCharChange keeps the field at one character.
+constexpr int kOneCharacterUnits = 2;
 
 // One box for all the keys that failed; the window closes after it all the same.
 void ReportFailures(KeyWork work, const std::vector<KeyFailure>& failures) {
@@ -73,13 +77,27 @@ void TSetupForm::ReadDescription() {
     EditChar->SetBounds(2, 15, 140, 17);
     EditChar->SetTabOrder(0);
     EditChar->SetCharCase(ecUpperCase);
-    EditChar->SetMaxLength(1);
+    EditChar->SetMaxLength(kOneCharacterUnits);
     EditChar->SetText(L"R");
+    EditChar->OnChange = BindEvent(this, &TSetupForm::EditCharChange);
 }
 
 void TSetupForm::FormCreate(classlib::TObject* /*Sender*/) {
     std::wstring menuFont = classlib::Screen().MenuFontName();
     if (!menuFont.empty()) Font().SetName(std::move(menuFont));
+}
+
+// The control limits UTF-16 units, not characters: a second character that
+// fits the two units is taken out again here. Setting the text comes back
+// here once with a text that needs nothing more.
+void TSetupForm::EditCharChange(classlib::TObject* /*Sender*/) {
+    const std::wstring text = EditChar->Text();
+    DWORD caret = 0;
+    ::SendMessageW(EditChar->Handle(), EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+    const std::wstring kept = OneCharacter(text, caret);
+    if (kept == text) return;
+    EditChar->SetText(kept);
+    ::SendMessageW(EditChar->Handle(), EM_SETSEL, kept.size(), kept.size());
 }
 
 void TSetupForm::ButtonRegClick(classlib::TObject* /*Sender*/) {

@@ -20,6 +20,7 @@ public:
     classlib::TEdit* EditChar = nullptr;
 
     void FormCreate(classlib::TObject* Sender);
+    void EditCharChange(classlib::TObject* Sender);
     void ButtonRegClick(classlib::TObject* Sender);
     void ButtonUnregClick(classlib::TObject* Sender);
 

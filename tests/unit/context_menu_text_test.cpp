@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "classlib/system/error_text.h"
+#include "setup_tool/accelerator_text.h"
 #include "setup_tool/context_menu.h"
 #include "setup_tool/failure_report.h"
 
@@ -42,6 +43,40 @@ TEST(CommandLineTest, NamesZoltBesideTheSetupProgram) {
     }
     EXPECT_EQ(setup_tool::CommandLine(L"C:\\Program Files\\Setup_ZOLT.exe", L"%V"),
               L"\"C:\\Program Files\\ZOLT.exe\" \"%V\"");
+}
+
+// The caret stands where the edit left it: after what was typed or pasted.
+TEST(OneCharacterTest, KeepsOneWholeCharacterAndWhatWasThereBefore) {
+    const std::wstring grin = L"\U0001F600";  // two UTF-16 units
+    const std::wstring high(1, grin[0]), low(1, grin[1]);
+    struct Case {
+        const char* what;
+        std::wstring text;
+        std::size_t caret;
+        std::wstring kept;
+    };
+    const Case cases[] = {
+        {"empty", L"", 0, L""},
+        {"one letter", L"R", 1, L"R"},
+        {"one letter, caret before it", L"R", 0, L"R"},
+        {"a pair", grin, 2, grin},
+        {"the first half of a pair being typed", high, 1, high},
+        {"a letter typed after the one there", L"RX", 2, L"R"},
+        {"a letter typed before the one there", L"XR", 1, L"R"},
+        {"two letters pasted over the selection", L"AB", 2, L"A"},
+        {"a pair and more pasted", grin + L"X", 3, grin},
+        {"a letter and a pair pasted", L"A" + grin, 3, L"A"},
+        {"a pair typed after a letter, first half", L"R" + high, 2, L"R"},
+        {"a pair typed after a letter, second half", L"R" + low, 2, L"R"},
+        {"a pair typed before a letter, first half", high + L"R", 1, L"R"},
+        {"a letter typed before a pair", L"X" + grin, 1, grin},
+        {"a first half that no second half followed", high + L"X", 2, L"X"},
+        {"a second half alone", low, 1, L""},
+        {"a second half first", low + L"X", 2, L"X"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(setup_tool::OneCharacter(c.text, c.caret), c.kept) << c.what;
+    }
 }
 
 TEST(FailureReportTest, NamesEveryKeyUnderClassesRootWithTheSystemsReason) {

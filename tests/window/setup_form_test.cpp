@@ -186,6 +186,43 @@ TEST_F(SetupFormTest, FieldUpperCasesAndHoldsOneCharacter) {
     }
 }
 
+// A character beyond the BMP arrives as two WM_CHAR messages, one per half
+// of its surrogate pair; a paste brings both at once.
+TEST_F(SetupFormTest, FieldHoldsOneWholeCharacterBeyondTheBmp) {
+    const HWND edit = form->EditChar->Handle();
+    const std::wstring grin = L"\U0001F600";
+    ::SetFocus(edit);
+    ::SendMessageW(edit, EM_SETSEL, 0, -1);
+    TypeCharacter(grin[0]);
+    TypeCharacter(grin[1]);
+    EXPECT_EQ(TextOf(edit), grin);
+    TypeCharacter(L'x');
+    EXPECT_EQ(TextOf(edit), grin) << "a second character is refused";
+
+    struct Case {
+        const char* what;
+        std::wstring pasted, kept;
+    };
+    const Case cases[] = {
+        {"the pair alone", grin, grin},
+        {"the pair and more", grin + L"ab", grin},
+        {"a letter, then the pair", L"a" + grin, L"A"},
+    };
+    for (const Case& c : cases) {
+        ::SendMessageW(edit, EM_SETSEL, 0, -1);
+        ::SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(c.pasted.c_str()));
+        EXPECT_EQ(TextOf(edit), c.kept) << c.what;
+    }
+
+    // With the letter there and nothing selected, no part of a pair gets in.
+    ::SendMessageW(edit, EM_SETSEL, 1, 1);
+    ::SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(grin.c_str()));
+    EXPECT_EQ(TextOf(edit), L"A");
+    TypeCharacter(grin[0]);
+    TypeCharacter(grin[1]);
+    EXPECT_EQ(TextOf(edit), L"A");
+}
+
 TEST_F(SetupFormTest, EnterOrSpaceRightAfterOpeningRegistersWithR) {
     for (WPARAM key : {VK_RETURN, VK_SPACE}) {
         SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Space");
