@@ -18,8 +18,7 @@ zolt_check_imports "$BUILD_ROOT/x86_64"
 
 echo "== Running the tests under Wine"
 export BUILD_DIR=$BUILD_ROOT/x86_64
-# Wine now and then fails to start a program at all (no output, exit within
-# milliseconds); a test that fails gets one more run, so only a test that
-# fails twice fails the suite.
+# A test program that Wine did not start at all gets one more start
+# (scripts/wine-test.sh); a test that fails runs once and fails the suite.
 xvfb-run -a -s "-screen 0 1024x768x24" \
-    bash scripts/under-xvfb.sh ctest --test-dir "$BUILD_DIR" --output-on-failure --repeat until-pass:2 "$@"
+    bash scripts/under-xvfb.sh ctest --test-dir "$BUILD_DIR" --output-on-failure "$@"
