@@ -77,9 +77,10 @@ TWindowBounds PlaceBounds(const RECT& area, const TWindowBounds& bounds, TScreen
 bool IsOffScreenWith(const TWindowBounds& bounds, const std::function<bool(POINT)>& isOnMonitor) {
     const LONG left = bounds.X;
     const LONG top = bounds.Y;
-    // Right and bottom lie one pixel beyond the window, as in a RECT.
-    const LONG right = bounds.X + bounds.Width;
-    const LONG bottom = bounds.Y + bounds.Height;
+    // The window's own last column and row: a window whose right or bottom
+    // edge merely touches a monitor shows not one pixel on it.
+    const LONG right = bounds.X + bounds.Width - 1;
+    const LONG bottom = bounds.Y + bounds.Height - 1;
     const POINT points[] = {
         {left, top},
         {right, bottom},

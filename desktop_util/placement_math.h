@@ -46,7 +46,7 @@ RECT AdjustWorkArea(RECT workArea, const RECT& taskbar, TTaskbarEdge edge);
 // The bounds of a window moved to a place within the adjusted work area.
 TWindowBounds PlaceBounds(const RECT& area, const TWindowBounds& bounds, TScreenPlace place);
 
-// True when none of the corners and the centre lies on a monitor. The points are
+// True when none of the window's corner pixels and its centre lies on a monitor. The points are
 // asked in a fixed order and the asking stops at the first one on a monitor.
 bool IsOffScreenWith(const TWindowBounds& bounds, const std::function<bool(POINT)>& isOnMonitor);
 

@@ -7,9 +7,6 @@
 namespace desktop_util {
 namespace {
 
-// Where the system parks a minimised window.
-constexpr LONG kMinimisedPosition = -32000;
-
 RECT PrimaryWorkArea() {
     RECT area{};
     if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
@@ -21,7 +18,10 @@ RECT PrimaryWorkArea() {
 
 bool TryGetWindowRect(HWND window, RECT& rect) {
     if (!::GetWindowRect(window, &rect)) return false;
-    return !(rect.left == kMinimisedPosition && rect.top == kMinimisedPosition);
+    // A minimised window's rectangle is where the system parks it, not where
+    // it will be. Only the window's state says so: a window that merely stands
+    // at the parked position (a hand-edited settings file) has real bounds.
+    return !::IsIconic(window);
 }
 
 bool GetWindowBounds(HWND window, int& x, int& y, int& width, int& height) {

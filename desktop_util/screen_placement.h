@@ -8,8 +8,9 @@
 
 namespace desktop_util {
 
-// False when the rectangle cannot be read or is the parked position of a
-// minimised window; the rectangle holds what the system gave in either case.
+// False when the rectangle cannot be read or the window is minimised (its
+// rectangle is then the parked position); the rectangle holds what the system
+// gave in either case.
 bool TryGetWindowRect(HWND window, RECT& rect);
 // The outputs are written only when the result is true.
 bool GetWindowBounds(HWND window, int& x, int& y, int& width, int& height);

@@ -117,6 +117,7 @@ TEST(PlaceBounds, AreaNotAtTheOrigin) {
 }
 
 // One 800 x 600 monitor; the lookup records the points it is asked about.
+// The points are the window's own corner pixels (X + W - 1, Y + H - 1) and its centre.
 TEST(IsOffScreenWith, AsksTheFivePointsInOrderUntilOneIsOnAMonitor) {
     using Points = std::vector<std::pair<LONG, LONG>>;
     struct Case {
@@ -129,26 +130,33 @@ TEST(IsOffScreenWith, AsksTheFivePointsInOrderUntilOneIsOnAMonitor) {
         {"on a monitor that has gone",
          {1000, 100, 300, 200},
          true,
-         {{1000, 100}, {1300, 300}, {1300, 100}, {1000, 300}, {1150, 200}}},
+         {{1000, 100}, {1299, 299}, {1299, 100}, {1000, 299}, {1150, 200}}},
         {"top-left on the monitor, the rest off", {700, 500, 400, 300}, false, {{700, 500}}},
-        {"bottom-right on the monitor", {-100, -100, 200, 200}, false, {{-100, -100}, {100, 100}}},
-        {"wholly left, X + W = 0: the top-right point counts",
-         {-300, 500, 300, 200},
-         false,
-         {{-300, 500}, {0, 700}, {0, 500}}},
-        {"bottom-left on the monitor", {700, -100, 200, 150}, false, {{700, -100}, {900, 50}, {900, -100}, {700, 50}}},
+        {"bottom-right on the monitor", {-100, -100, 200, 200}, false, {{-100, -100}, {99, 99}}},
+        {"top-right on the monitor", {-100, 500, 101, 300}, false, {{-100, 500}, {0, 799}, {0, 500}}},
+        {"bottom-left on the monitor", {700, -100, 200, 150}, false, {{700, -100}, {899, 49}, {899, -100}, {700, 49}}},
         {"only the centre on the monitor",
          {-500, -400, 1400, 1200},
          false,
-         {{-500, -400}, {900, 800}, {900, -400}, {-500, 800}, {200, 200}}},
+         {{-500, -400}, {899, 799}, {899, -400}, {-500, 799}, {200, 200}}},
         {"across the monitor with every point outside",
          {-1100, 100, 2000, 101},
          true,
-         {{-1100, 100}, {900, 201}, {900, 100}, {-1100, 201}, {-100, 150}}},
-        {"right and bottom lie beyond the window",
+         {{-1100, 100}, {899, 200}, {899, 100}, {-1100, 200}, {-100, 150}}},
+        // A right or bottom edge at the monitor's edge shows not one pixel.
+        {"wholly left, X + W = 0",
+         {-300, 500, 300, 200},
+         true,
+         {{-300, 500}, {-1, 699}, {-1, 500}, {-300, 699}, {-150, 600}}},
+        {"wholly above, Y + H = 0",
+         {100, -200, 300, 200},
+         true,
+         {{100, -200}, {399, -1}, {399, -200}, {100, -1}, {250, -100}}},
+        {"one column on the monitor, X + W = 1", {-299, 100, 300, 200}, false, {{-299, 100}, {0, 299}}},
+        {"beyond the bottom-right corner",
          {800, 600, 10, 10},
          true,
-         {{800, 600}, {810, 610}, {810, 600}, {800, 610}, {805, 605}}},
+         {{800, 600}, {809, 609}, {809, 600}, {800, 609}, {805, 605}}},
     };
     for (const Case& c : cases) {
         Points asked;

@@ -76,31 +76,44 @@ TEST(ScreenPlacementWindow, WindowPartlyOnScreenStays) {
     EXPECT_TRUE(SameRect(RectOf(window.get()), before));
 }
 
-// Windows parks a minimised window at (-32000, -32000): such bounds count as unreadable.
-TEST(ScreenPlacementWindow, ParkedPositionCountsAsNoBounds) {
+// A window that is not minimised but stands where the system parks minimised
+// windows (a hand-edited settings file) has real bounds: it is off screen.
+TEST(ScreenPlacementWindow, NotMinimisedWindowAtTheParkedPositionIsCentred) {
     const auto window = MakeWindow(10, 10, 300, 200);
     ::SetWindowPos(window.get(), nullptr, -32000, -32000, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     RECT rect{};
-    EXPECT_FALSE(TryGetWindowRect(window.get(), rect));
+    EXPECT_TRUE(TryGetWindowRect(window.get(), rect));
     EXPECT_EQ(rect.left, -32000);
     EXPECT_EQ(rect.top, -32000);
-    EXPECT_EQ(rect.right, -32000 + 300);
+    int x = 0, y = 0, width = 0, height = 0;
+    ASSERT_TRUE(GetWindowBounds(window.get(), x, y, width, height));
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(height, 200);
+
+    EnsureWindowOnScreen(window.get());
+    const RECT area = AdjustedWorkArea();
+    rect = RectOf(window.get());
+    EXPECT_EQ(rect.left, (area.right - 300) / 2);
+    EXPECT_EQ(rect.top, (area.bottom - 200) / 2);
+}
+
+// A minimised window's rectangle counts as no bounds, wherever the system parks it.
+TEST(ScreenPlacementWindow, MinimisedWindowIsLeftAlone) {
+    const auto window = MakeWindow(-3000, -3000, 300, 200);
+    ::ShowWindow(window.get(), SW_MINIMIZE);
+    ASSERT_TRUE(test_support::PumpMessagesUntil([&] { return ::IsIconic(window.get()) != FALSE; }));
+    const RECT before = RectOf(window.get());
+
+    RECT rect{};
+    EXPECT_FALSE(TryGetWindowRect(window.get(), rect));
+    EXPECT_TRUE(SameRect(rect, before));
     int x = 7, y = 7, width = 7, height = 7;
     EXPECT_FALSE(GetWindowBounds(window.get(), x, y, width, height));
     EXPECT_EQ(x + y + width + height, 28);  // outputs untouched
 
     EnsureWindowOnScreen(window.get());
     PlaceWindow(window.get(), spTopLeft);
-    EXPECT_EQ(RectOf(window.get()).left, -32000);
-}
-
-TEST(ScreenPlacementWindow, MinimisedWindowIsLeftAlone) {
-    const auto window = MakeWindow(-3000, -3000, 300, 200);
-    ::ShowWindow(window.get(), SW_MINIMIZE);
-    ASSERT_TRUE(test_support::PumpMessagesUntil([&] { return ::IsIconic(window.get()) != FALSE; }));
-    const RECT before = RectOf(window.get());
-    EnsureWindowOnScreen(window.get());
     EXPECT_TRUE(::IsIconic(window.get()));
     EXPECT_TRUE(SameRect(RectOf(window.get()), before));
 }
