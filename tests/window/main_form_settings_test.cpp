@@ -151,18 +151,30 @@ TEST_F(MainWindowSettings, TopmostFromTheFileIsWrittenBackAndTheItemTurnsItOff) 
     EXPECT_EQ(ReadSettings(), std::optional<std::string>("[Window]\r\nTop=200\r\nLeft=300\r\nMostTop=0\r\n\r\n"));
 }
 
-TEST_F(MainWindowSettings, PositionOffEveryMonitorIsCentred) {
-    WriteSettings("[Window]\r\nLeft=5000\r\n");
-    Open();
-    const RECT rect = RectOf(Window());
-    const int width = rect.right - rect.left;
-    RECT workArea{};
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
-    RECT taskbar{};
-    const desktop_util::TTaskbarEdge edge = desktop_util::GetTaskbarEdge(taskbar);
-    const RECT area = desktop_util::AdjustWorkArea(workArea, taskbar, edge);
-    EXPECT_EQ(rect.left, (area.right - width) / 2);
-    EXPECT_FALSE(desktop_util::IsOffScreen(rect.left, rect.top, width, rect.bottom - rect.top));
+// The centred place is what the next close writes back, so the window is
+// never lost for good: also not from the position where minimised windows park.
+TEST_F(MainWindowSettings, PositionOffEveryMonitorIsCentredAndStoredSo) {
+    for (const char* file : {"[Window]\r\nTop=186\r\nLeft=5000\r\n", "[Window]\r\nTop=-32000\r\nLeft=-32000\r\n"}) {
+        SCOPED_TRACE(file);
+        WriteSettings(file);
+        Open();
+        const RECT rect = RectOf(Window());
+        const int width = rect.right - rect.left;
+        RECT workArea{};
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+        RECT taskbar{};
+        const desktop_util::TTaskbarEdge edge = desktop_util::GetTaskbarEdge(taskbar);
+        const RECT area = desktop_util::AdjustWorkArea(workArea, taskbar, edge);
+        EXPECT_EQ(rect.left, (area.right - width) / 2);
+        EXPECT_FALSE(desktop_util::IsOffScreen(rect.left, rect.top, width, rect.bottom - rect.top));
+
+        form_->Close();
+        EXPECT_EQ(ReadSettings(),
+                  std::optional<std::string>("[Window]\r\nTop=" + std::to_string(rect.top) +
+                                             "\r\nLeft=" + std::to_string(rect.left) + "\r\nMostTop=0\r\n\r\n"));
+        form_.reset();
+    }
+    EXPECT_TRUE(errors_.empty());
 }
 
 // Another program's sections, comments, a key of our own section that we do
