@@ -47,16 +47,16 @@ std::wstring GetSpecialFolderPath(TSpecialFolder folder) {
 }
 
 bool InitAppDataFolder(const std::wstring& appName, bool allUsers) {
-    std::wstring base = GetSpecialFolderPath(allUsers ? sfCommonAppData : sfAppData);
-    base += L'\\';
-    base += kVendorFolder;
-    EnsureFolder(base);
-    base += L'\\';
-    base += appName;
-    EnsureFolder(base);
-    base += L'\\';
+    const std::wstring shellFolder = GetSpecialFolderPath(allUsers ? sfCommonAppData : sfAppData);
+    const std::wstring vendorFolder = shellFolder + L'\\' + kVendorFolder;
+    const std::wstring appFolder = vendorFolder + L'\\' + appName;
     std::wstring& target = allUsers ? commonAppDataDir : appDataDir;
-    target = std::move(base);
+    target = appFolder + L'\\';
+    // Without the shell's folder the path hangs off the root of whatever drive
+    // is current, perhaps a removable or a network drive: nothing is made there.
+    if (shellFolder.empty()) return false;
+    EnsureFolder(vendorFolder);
+    EnsureFolder(appFolder);
     return classlib::DirectoryExists(target);
 }
 

@@ -19,7 +19,8 @@ std::wstring GetSpecialFolderPath(TSpecialFolder folder);
 
 // Makes sure <shell folder>\Ortavel\<appName> exists, creating one level at a
 // time, and sets CommonAppDataDir (allUsers) or AppDataDir to that path plus
-// "\" whatever the outcome. True when the folder exists afterwards.
+// "\" whatever the outcome. True when the folder exists afterwards; false,
+// with nothing created, when the shell cannot name its folder.
 bool InitAppDataFolder(const std::wstring& appName, bool allUsers);
 
 // Settings folders, each ending with "\"; empty until InitAppDataFolder has

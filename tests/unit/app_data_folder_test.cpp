@@ -61,6 +61,28 @@ TEST_F(AppDataFolder, NameOfTwoLevelsNeedsItsParent) {
     EXPECT_TRUE(InitAppDataFolder(L"A\\B", false));
 }
 
+// Without the shell's folder the path would hang off the current drive's root.
+TEST(AppDataFolderWithoutShellFolder, FailsAndMakesNothingAtTheDriveRoot) {
+    test_support::ScratchFolder scratch;
+    wchar_t oldCurrent[MAX_PATH];
+    ASSERT_NE(::GetCurrentDirectoryW(MAX_PATH, oldCurrent), 0u);
+    ASSERT_TRUE(::SetCurrentDirectoryW(scratch.Path().c_str()));
+    const std::wstring vendorAtRoot = L"\\Ortavel";
+    const std::wstring appAtRoot = vendorAtRoot + L"\\ZOLT without shell folder";
+    const bool vendorExisted = DirectoryExists(vendorAtRoot);
+    {
+        RedirectedShellFolder user{HKEY_CURRENT_USER, L"AppData", L""};
+        ASSERT_EQ(desktop_util::GetSpecialFolderPath(desktop_util::sfAppData), L"");
+        EXPECT_FALSE(InitAppDataFolder(L"ZOLT without shell folder", false));
+        EXPECT_EQ(AppDataDir, appAtRoot + L"\\");
+    }
+    EXPECT_FALSE(DirectoryExists(appAtRoot));
+    EXPECT_EQ(DirectoryExists(vendorAtRoot), vendorExisted);
+    ::RemoveDirectoryW(appAtRoot.c_str());
+    if (!vendorExisted) ::RemoveDirectoryW(vendorAtRoot.c_str());
+    ::SetCurrentDirectoryW(oldCurrent);
+}
+
 TEST_F(AppDataFolder, EachCallSetsOnlyItsOwnPath) {
     ASSERT_TRUE(InitAppDataFolder(L"ZOLT", false));
     const std::wstring user = AppDataDir;
