@@ -1,5 +1,7 @@
 #include "components/ctlhook.h"
 
+#include <vector>
+
 #include "classlib/system/exception.h"
 
 namespace components {
@@ -9,6 +11,17 @@ using classlib::TControl;
 using classlib::TCustomForm;
 using classlib::TMessage;
 using classlib::TWinControl;
+
+namespace {
+
+// The hooks in place now, on any control, so that a hook taken off from under
+// a later one can find the hook that saved it. One GUI thread: no lock.
+std::vector<TControlHook*>& InstalledHooks() {
+    static std::vector<TControlHook*> hooks;
+    return hooks;
+}
+
+}  // namespace
 
 TControlHook::TControlHook(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -27,6 +40,7 @@ void TControlHook::Notification(TComponent* AComponent, classlib::TOperation Ope
         // The control is going away: its procedure is not written back.
         TargetHandleChanged(kWindowGone);
         FHookTarget = nullptr;
+        std::erase(InstalledHooks(), this);
     }
     // A later setter call or Loaded must not reach a control that is gone.
     if (AComponent == FControl) FControl = nullptr;
@@ -64,14 +78,34 @@ void TControlHook::SetHookActive(bool Active) {
         FHookTarget = target;
         target->FreeNotification(this);
         FOrgHookWndProc = target->WindowProc();
-        target->SetWindowProc(classlib::TWndMethod::Bind<&TControlHook::HookWndProc>(this));
+        target->SetWindowProc(BoundHookWndProc());
+        InstalledHooks().push_back(this);
     } else {
         if (FHookTarget == nullptr) return;
-        // Hooks on one control come off in the reverse order of going on, so
-        // the saved procedure is written back as it is.
-        FHookTarget->SetWindowProc(FOrgHookWndProc);
+        Unlink();
         FHWndHookTarget = nullptr;
         FHookTarget = nullptr;
+    }
+}
+
+classlib::TWndMethod TControlHook::BoundHookWndProc() {
+    return classlib::TWndMethod::Bind<&TControlHook::HookWndProc>(this);
+}
+
+void TControlHook::Unlink() {
+    std::erase(InstalledHooks(), this);
+    const classlib::TWndMethod self = BoundHookWndProc();
+    if (FHookTarget->WindowProc() == self) {
+        FHookTarget->SetWindowProc(FOrgHookWndProc);
+        return;
+    }
+    // Hooks on one control may come off in any order: one hooked later saved
+    // this one, and from now on passes messages to what this one replaced.
+    for (TControlHook* outer : InstalledHooks()) {
+        if (outer->FOrgHookWndProc == self) {
+            outer->FOrgHookWndProc = FOrgHookWndProc;
+            return;
+        }
     }
 }
 

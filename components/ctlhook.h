@@ -52,6 +52,9 @@ private:
     classlib::TWinControl* GetHookTargetControl();
     void SetHookActive(bool Active);
     void HookWndProc(classlib::TMessage& Message);
+    classlib::TWndMethod BoundHookWndProc();
+    // Takes this hook out of its control's chain of procedures, wherever it sits there.
+    void Unlink();
 
     THookTarget FTargetType = htControl;
     classlib::TWinControl* FControl = nullptr;     // not owned

@@ -39,7 +39,7 @@ void TComponent::SetDesigning(bool designing) {
 
 void TComponent::FreeNotification(TComponent* AComponent) {
     if (AComponent == nullptr || AComponent == this) return;
-    // Components of one owner already hear of each other through that owner.
+    // Components of one owner hear of each other's removal through that owner.
     if (owner_ != nullptr && AComponent->owner_ == owner_) return;
     if (std::find(freeNotifies_.begin(), freeNotifies_.end(), AComponent) == freeNotifies_.end())
         freeNotifies_.push_back(AComponent);
@@ -87,6 +87,9 @@ void TComponent::DestroyComponents() {
         TComponent* component = components_.back();
         components_.pop_back();
         component->owner_ = nullptr;
+        // Components of one owner are not linked to each other (FreeNotification),
+        // so the others hear of this one's end here, while it is still whole.
+        Notification(component, opRemove);
         delete component;
     }
 }

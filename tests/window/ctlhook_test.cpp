@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +105,36 @@ private:
     WriteLog& log_;
 };
 
+// What lies in a freed panel's memory: a stand-in with the panel's last
+// procedure that counts every write into the freed panel.
+class FreedPanel : public TPanel {
+public:
+    explicit FreedPanel(const TWndMethod& lastProcedure) : TPanel(nullptr) { TPanel::SetWindowProc(lastProcedure); }
+    void SetWindowProc(const TWndMethod&) override { ++WritesAfterFree; }
+    static inline int WritesAfterFree = 0;
+};
+
+alignas(TPanel) unsigned char panelMemory[sizeof(TPanel)];
+
+// A panel whose memory stays readable once it is freed, and holds a FreedPanel
+// from then on. One at a time.
+class TrackedPanel : public TPanel {
+public:
+    using TPanel::TPanel;
+    ~TrackedPanel() override { lastProcedure_ = WindowProc(); }
+    static void* operator new(std::size_t) { return panelMemory; }
+    static void operator delete(void* memory) { new (memory) FreedPanel(lastProcedure_); }
+
+private:
+    static inline TWndMethod lastProcedure_;
+};
+static_assert(sizeof(TrackedPanel) == sizeof(TPanel) && sizeof(FreedPanel) == sizeof(TPanel));
+
+int ProbesSeen(const ProbeHook& hook) {
+    return static_cast<int>(std::count_if(hook.Seen.begin(), hook.Seen.end(),
+                                          [](const auto& seen) { return seen.first == kProbeMessage; }));
+}
+
 template <typename T>
 std::unique_ptr<T> MakeForm() {
     return std::unique_ptr<T>(classlib::CreateForm<T>(nullptr));
@@ -127,9 +160,7 @@ TEST(ControlHook, HooksItsFormWhileLoadingAndPassesEveryMessageOn) {
     hook->Seen.clear();
     SendMessageW(form->Handle(), kProbeMessage, 0, 0);
     EXPECT_EQ(form->ProbesReceived, 1);
-    EXPECT_EQ(std::count_if(hook->Seen.begin(), hook->Seen.end(),
-                            [](const auto& seen) { return seen.first == kProbeMessage; }),
-              1);
+    EXPECT_EQ(ProbesSeen(*hook), 1);
     EXPECT_TRUE(hook->Reasons.empty());
 }
 
@@ -284,6 +315,55 @@ TEST(ControlHook, ControlFreedFirstDropsTheHookWithoutWritingBack) {
         hook.reset();
         EXPECT_EQ(log.size(), 1u);
     }
+}
+
+// The owner frees both; the hook hears of the control's end through it, in
+// either order of creation, and never writes into the freed control.
+TEST(ControlHook, HookAndItsControlFreedTogetherByTheirOwner) {
+    for (const bool hookFirst : {true, false}) {
+        SCOPED_TRACE(hookFirst ? "hook made first" : "control made first");
+        FreedPanel::WritesAfterFree = 0;
+        auto form = MakeForm<TCustomForm>();
+        ProbeHook* hook = hookFirst ? new ProbeHook(form.get()) : nullptr;
+        auto* panel = new TrackedPanel(form.get());
+        panel->SetParent(form.get());
+        if (!hookFirst) hook = new ProbeHook(form.get());
+        hook->SetControl(panel);
+        ASSERT_TRUE(IsHooked(panel));
+
+        form.reset();
+        EXPECT_EQ(FreedPanel::WritesAfterFree, 0);
+    }
+}
+
+// Three hooks on one panel, taken off in every order: after each removal a
+// message reaches the panel once, passes every hook still on once and no hook
+// that is off.
+TEST(ControlHook, HooksOnOneControlComeOffInAnyOrder) {
+    std::array<int, 3> order = {0, 1, 2};
+    do {
+        SCOPED_TRACE(testing::PrintToString(order));
+        auto form = MakeForm<TCustomForm>();
+        WriteLog log;
+        auto* panel = new LoggingPanel(form.get(), log);
+        panel->SetParent(form.get());
+        std::array<ProbeHook*, 3> hooks{};
+        for (ProbeHook*& hook : hooks) {
+            hook = new ProbeHook(form.get());
+            hook->SetControl(panel);
+        }
+        std::array<bool, 3> on = {true, true, true};
+        for (const int removed : order) {
+            hooks[removed]->SetControl(nullptr);
+            on[removed] = false;
+            for (ProbeHook* hook : hooks) hook->Seen.clear();
+            const int received = panel->ProbesReceived;
+            SendMessageW(panel->Handle(), kProbeMessage, 0, 0);
+            EXPECT_EQ(panel->ProbesReceived, received + 1);
+            for (std::size_t i = 0; i < hooks.size(); ++i) EXPECT_EQ(ProbesSeen(*hooks[i]), on[i] ? 1 : 0) << i;
+        }
+        EXPECT_EQ(panel->WindowProc(), panel->OwnWindowProc());
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST(ControlHook, AtDesignTimeStoresValuesAndHooksNothing) {
