@@ -60,8 +60,8 @@ std::wstring FoldIniName(std::wstring_view name) {
 }
 
 TMemIniFile::TMemIniFile(std::wstring fileName) : fileName_(std::move(fileName)) {
-    const DecodedText decoded = DecodeText(ReadWholeFile(fileName_));
-    document_ = IniDocument::Parse(decoded.Text, FoldIniName);
+    const DecodedLines decoded = DecodeLines(ReadWholeFile(fileName_));
+    document_ = IniDocument::Parse(decoded.Lines, FoldIniName);
     encoding_ = decoded.Encoding;
 }
 
@@ -86,7 +86,7 @@ void TMemIniFile::WriteInteger(const std::wstring& section, const std::wstring& 
 }
 
 void TMemIniFile::UpdateFile() const {
-    const std::string bytes = EncodeText(document_.Serialize(), encoding_);
+    const std::string bytes = EncodeLines(document_.Lines(), encoding_);
     // Opening without truncation first: a file that is read-only or held by
     // another program fails here, before a single byte of it has changed.
     UniqueFile file(::CreateFileW(fileName_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,

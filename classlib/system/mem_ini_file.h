@@ -26,7 +26,8 @@ public:
     void WriteString(const std::wstring& section, const std::wstring& ident, const std::wstring& value);
     void WriteInteger(const std::wstring& section, const std::wstring& ident, int value);
 
-    // Replaces the file's content with the whole model, in the encoding it was read in.
+    // Replaces the file's content with the whole model, in the encoding it was read in;
+    // the lines that were read and not changed keep their bytes.
     // Throws Exception when the file cannot be opened for writing, leaving it untouched,
     // or when the write itself fails.
     void UpdateFile() const;

@@ -2,12 +2,38 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace classlib {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+
+std::string_view ByteOrderMark(TextEncoding encoding) {
+    switch (encoding) {
+        case TextEncoding::Utf8: return kUtf8Mark;
+        case TextEncoding::Utf16Le: return kUtf16LeMark;
+        case TextEncoding::Utf16Be: return kUtf16BeMark;
+        case TextEncoding::Ansi:
+        case TextEncoding::Utf8NoMark: break;
+    }
+    return {};
+}
+
+bool IsUtf16(TextEncoding encoding) { return encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be; }
+
+UINT CodePageOf(TextEncoding encoding) { return encoding == TextEncoding::Ansi ? CP_ACP : CP_UTF8; }
+
+bool IsAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    return ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                                 0) > 0;
+}
 
 // Lengths go to the conversion calls as int: callers keep texts far below INT_MAX.
 std::wstring MultiByteToWide(UINT codePage, std::string_view bytes) {
@@ -49,34 +75,58 @@ void AppendUtf16(std::wstring_view text, bool bigEndian, std::string& bytes) {
     }
 }
 
-}  // namespace
-
-DecodedText DecodeText(std::string_view bytes) {
-    if (bytes.starts_with(kUtf8Mark))
-        return {MultiByteToWide(CP_UTF8, bytes.substr(kUtf8Mark.size())), TextEncoding::Utf8};
-    if (bytes.starts_with(kUtf16LeMark))
-        return {DecodeUtf16(bytes.substr(kUtf16LeMark.size()), false), TextEncoding::Utf16Le};
-    if (bytes.starts_with(kUtf16BeMark))
-        return {DecodeUtf16(bytes.substr(kUtf16BeMark.size()), true), TextEncoding::Utf16Be};
-    return {MultiByteToWide(CP_ACP, bytes), TextEncoding::Ansi};
+void AppendEncoded(std::wstring_view text, TextEncoding encoding, std::string& bytes) {
+    if (IsUtf16(encoding))
+        AppendUtf16(text, encoding == TextEncoding::Utf16Be, bytes);
+    else
+        AppendWideToMultiByte(CodePageOf(encoding), text, bytes);
 }
 
-std::string EncodeText(std::wstring_view text, TextEncoding encoding) {
-    std::string bytes;
-    switch (encoding) {
-        case TextEncoding::Ansi: AppendWideToMultiByte(CP_ACP, text, bytes); break;
-        case TextEncoding::Utf8:
-            bytes = kUtf8Mark;
-            AppendWideToMultiByte(CP_UTF8, text, bytes);
-            break;
-        case TextEncoding::Utf16Le:
-            bytes = kUtf16LeMark;
-            AppendUtf16(text, false, bytes);
-            break;
-        case TextEncoding::Utf16Be:
-            bytes = kUtf16BeMark;
-            AppendUtf16(text, true, bytes);
-            break;
+}  // namespace
+
+TextEncoding DetectEncoding(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Mark)) return TextEncoding::Utf8;
+    if (bytes.starts_with(kUtf16LeMark)) return TextEncoding::Utf16Le;
+    if (bytes.starts_with(kUtf16BeMark)) return TextEncoding::Utf16Be;
+    // Text in a multi-byte ANSI code page is almost never valid UTF-8.
+    if (!IsAscii(bytes) && IsValidUtf8(bytes)) return TextEncoding::Utf8NoMark;
+    return TextEncoding::Ansi;
+}
+
+DecodedLines DecodeLines(std::string_view bytes) {
+    DecodedLines decoded;
+    decoded.Encoding = DetectEncoding(bytes);
+    const std::string_view body = bytes.substr(ByteOrderMark(decoded.Encoding).size());
+    if (IsUtf16(decoded.Encoding)) {
+        // UTF-16 decodes unit for unit, so a line's bytes are its text encoded again.
+        const bool bigEndian = decoded.Encoding == TextEncoding::Utf16Be;
+        const std::wstring text = DecodeUtf16(body, bigEndian);
+        ForEachLine(std::wstring_view(text), [&](std::wstring_view line) {
+            std::string lineBytes;
+            AppendUtf16(line, bigEndian, lineBytes);
+            decoded.Lines.push_back({std::wstring(line), std::move(lineBytes)});
+        });
+        return decoded;
+    }
+    // CR and LF never occur inside a character of UTF-8 or of an ANSI code page
+    // (trail bytes start at 0x40), so lines split on the bytes themselves.
+    const UINT codePage = CodePageOf(decoded.Encoding);
+    ForEachLine(body, [&](std::string_view line) {
+        decoded.Lines.push_back({MultiByteToWide(codePage, line), std::string(line)});
+    });
+    return decoded;
+}
+
+std::string EncodeLines(const std::vector<TextLine>& lines, TextEncoding encoding) {
+    std::string bytes(ByteOrderMark(encoding));
+    std::string lineBreak;
+    AppendEncoded(L"\r\n", encoding, lineBreak);
+    for (const TextLine& line : lines) {
+        if (line.Bytes.empty())
+            AppendEncoded(line.Text, encoding, bytes);
+        else
+            bytes += line.Bytes;
+        bytes += lineBreak;
     }
     return bytes;
 }

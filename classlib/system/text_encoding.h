@@ -1,24 +1,32 @@
 #pragma once
-// Turning file bytes into text and back, in the encodings that text files use
-// on this platform: the ANSI code page without a mark, or UTF-8 / UTF-16 with one.
-#include <string>
+// Turning file bytes into lines of text and back, in the encodings that text
+// files use on this platform: the ANSI code page or UTF-8 without a mark, or
+// UTF-8 / UTF-16 with one.
 #include <string_view>
+#include <vector>
+
+#include "classlib/text/text_lines.h"
 
 namespace classlib {
 
-enum class TextEncoding { Ansi, Utf8, Utf16Le, Utf16Be };
+enum class TextEncoding { Ansi, Utf8, Utf8NoMark, Utf16Le, Utf16Be };
 
-struct DecodedText {
-    std::wstring Text;
+// The byte-order mark decides the encoding. Without one, bytes that are valid
+// UTF-8 and not all ASCII are UTF-8 (as Notepad saves it), anything else ANSI.
+TextEncoding DetectEncoding(std::string_view bytes);
+
+struct DecodedLines {
+    std::vector<TextLine> Lines;
     TextEncoding Encoding = TextEncoding::Ansi;
 };
 
-// The byte-order mark decides the encoding; without one the bytes are ANSI.
-// Bytes that do not decode become replacement characters; never fails.
+// Splits the text after the mark into lines; each keeps its bytes. Bytes that
+// do not decode become replacement characters in the text; never fails.
 // Sizes go to the system as int, so callers keep texts well below 2 GB.
-DecodedText DecodeText(std::string_view bytes);
+DecodedLines DecodeLines(std::string_view bytes);
 
-// Writes the byte-order mark of the encoding first (none for ANSI).
-std::string EncodeText(std::wstring_view text, TextEncoding encoding);
+// The mark of the encoding, if it has one, then each line, ended by CR LF: its
+// own bytes when it has them, else its text encoded.
+std::string EncodeLines(const std::vector<TextLine>& lines, TextEncoding encoding);
 
 }  // namespace classlib

@@ -73,52 +73,52 @@ std::optional<std::int32_t> ParseIniInteger(std::wstring_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-IniDocument IniDocument::Parse(std::wstring_view text, IniNameFold fold) {
+IniDocument IniDocument::Parse(const std::vector<TextLine>& lines, IniNameFold fold) {
     IniDocument document(fold);
     Section* current = nullptr;
     SectionIndex* currentIndex = nullptr;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find_first_of(L"\r\n", pos);
-        if (end == std::wstring_view::npos) end = text.size();
-        const std::wstring_view line = Trim(text.substr(pos, end - pos));
-        pos = end;
-        // CR LF, CR and LF each end one line.
-        if (pos < text.size() && text[pos] == L'\r') ++pos;
-        if (pos < text.size() && text[pos] == L'\n') ++pos;
-
+    for (const TextLine& source : lines) {
+        const std::wstring_view line = Trim(source.Text);
         if (line.empty() || line[0] == kCommentMark) continue;
         if (line.size() >= 2 && line.front() == L'[' && line.back() == L']') {
-            current = &document.FindOrAddSection(Trim(line.substr(1, line.size() - 2)), currentIndex);
+            current = &document.FindOrAddSection(Trim(line.substr(1, line.size() - 2)), source.Bytes, currentIndex);
             continue;
         }
         if (!current) continue;
         const std::size_t equals = line.find(L'=');
         if (equals == std::wstring_view::npos) {
-            current->Entries.push_back({std::wstring(line), std::wstring(), false});
+            current->Entries.push_back({std::wstring(line), std::wstring(), false, source.Bytes});
             continue;
         }
-        // A repeated key keeps its first place and takes the last value.
+        // A repeated key keeps its first place and takes the last value, and the
+        // bytes of the line that gave it.
         document.SetKey(*current, *currentIndex, std::wstring(Trim(line.substr(0, equals))),
-                        std::wstring(Trim(line.substr(equals + 1))));
+                        std::wstring(Trim(line.substr(equals + 1))), source.Bytes);
     }
     return document;
 }
 
+IniDocument IniDocument::Parse(std::wstring_view text, IniNameFold fold) {
+    std::vector<TextLine> lines;
+    ForEachLine(text, [&](std::wstring_view line) { lines.push_back({std::wstring(line), {}}); });
+    return Parse(lines, fold);
+}
+
+std::vector<TextLine> IniDocument::Lines() const {
+    std::vector<TextLine> lines;
+    for (const Section& section : sections_) {
+        lines.push_back({L'[' + section.Name + L']', section.Bytes});
+        for (const Entry& entry : section.Entries)
+            lines.push_back({entry.IsKey ? entry.Name + L'=' + entry.Value : entry.Name, entry.Bytes});
+        lines.push_back({});
+    }
+    return lines;
+}
+
 std::wstring IniDocument::Serialize() const {
     std::wstring text;
-    for (const Section& section : sections_) {
-        text += L'[';
-        text += section.Name;
-        text += L"]\r\n";
-        for (const Entry& entry : section.Entries) {
-            text += entry.Name;
-            if (entry.IsKey) {
-                text += L'=';
-                text += entry.Value;
-            }
-            text += L"\r\n";
-        }
+    for (const TextLine& line : Lines()) {
+        text += line.Text;
         text += L"\r\n";
     }
     return text;
@@ -134,24 +134,30 @@ const std::wstring* IniDocument::Find(std::wstring_view section, std::wstring_vi
 
 void IniDocument::Set(std::wstring_view section, std::wstring_view ident, std::wstring value) {
     SectionIndex* index = nullptr;
-    Section& target = FindOrAddSection(section, index);
-    SetKey(target, *index, std::wstring(ident), std::move(value));
+    Section& target = FindOrAddSection(section, {}, index);
+    // A key set here is written anew from its name and value.
+    SetKey(target, *index, std::wstring(ident), std::move(value), {});
 }
 
-void IniDocument::SetKey(Section& section, SectionIndex& index, std::wstring name, std::wstring value) {
+void IniDocument::SetKey(Section& section, SectionIndex& index, std::wstring name, std::wstring value,
+                         std::string bytes) {
     auto [it, inserted] = index.Keys.try_emplace(fold_(name), section.Entries.size());
-    if (inserted)
-        section.Entries.push_back({std::move(name), std::move(value), true});
-    else
-        section.Entries[it->second].Value = std::move(value);
+    if (inserted) {
+        section.Entries.push_back({std::move(name), std::move(value), true, std::move(bytes)});
+    } else {
+        Entry& entry = section.Entries[it->second];
+        entry.Value = std::move(value);
+        entry.Bytes = std::move(bytes);
+    }
 }
 
-IniDocument::Section& IniDocument::FindOrAddSection(std::wstring_view name, SectionIndex*& index) {
+IniDocument::Section& IniDocument::FindOrAddSection(std::wstring_view name, std::string_view bytes,
+                                                    SectionIndex*& index) {
     // A section that occurs again is merged into its first occurrence.
     auto [it, inserted] = index_.try_emplace(fold_(name));
     if (inserted) {
         it->second.Position = sections_.size();
-        sections_.push_back({std::wstring(name), {}});
+        sections_.push_back({std::wstring(name), {}, std::string(bytes)});
     }
     index = &it->second;
     return sections_[it->second.Position];

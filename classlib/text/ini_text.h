@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "classlib/text/text_lines.h"
+
 namespace classlib {
 
 // Maps a section or key name to the form in which names are compared.
@@ -30,16 +32,25 @@ public:
         std::wstring Value;
         // A line without "=" is not a key; it is kept and written back verbatim.
         bool IsKey = true;
+        // The line as read, written back as it stood; empty once Set changes it.
+        std::string Bytes;
     };
     struct Section {
         std::wstring Name;
         std::vector<Entry> Entries;
+        std::string Bytes;  // the section line as read; empty for a section made by Set
     };
 
     explicit IniDocument(IniNameFold fold = FoldAsciiName) : fold_(fold) {}
 
+    static IniDocument Parse(const std::vector<TextLine>& lines, IniNameFold fold = FoldAsciiName);
+    // Text that has no bytes of its own: every line is written from its text.
     static IniDocument Parse(std::wstring_view text, IniNameFold fold = FoldAsciiName);
-    // Sections in order, one line per entry, an empty line after each section, CR LF everywhere.
+
+    // Sections in order, one line per entry, an empty line after each section.
+    // A line that was read and not changed since keeps its bytes.
+    std::vector<TextLine> Lines() const;
+    // The text of Lines(), each line ended by CR LF.
     std::wstring Serialize() const;
 
     const std::wstring* Find(std::wstring_view section, std::wstring_view ident) const;
@@ -54,9 +65,10 @@ private:
         std::unordered_map<std::wstring, std::size_t> Keys;  // folded name -> entry position
     };
 
-    Section& FindOrAddSection(std::wstring_view name, SectionIndex*& index);
-    // A key that is there already keeps its place and takes the new value.
-    void SetKey(Section& section, SectionIndex& index, std::wstring name, std::wstring value);
+    // A new section takes the bytes of its line; a repeated one is merged into the first.
+    Section& FindOrAddSection(std::wstring_view name, std::string_view bytes, SectionIndex*& index);
+    // A key that is there already keeps its place and takes the new value and bytes.
+    void SetKey(Section& section, SectionIndex& index, std::wstring name, std::wstring value, std::string bytes);
 
     IniNameFold fold_;
     std::vector<Section> sections_;

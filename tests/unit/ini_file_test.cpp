@@ -29,7 +29,27 @@ std::string ReadBytes(const std::wstring& path) { return test_support::ReadFileB
 
 using test_support::HoldExclusively;
 
-std::string Utf16Le(const std::wstring& text) { return classlib::EncodeText(text, TextEncoding::Utf16Le); }
+// Fixtures in the other encodings, made here rather than by the code under test.
+std::string Utf16(const std::wstring& text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (wchar_t c : text) {
+        const char high = static_cast<char>((c >> 8) & 0xFF);
+        const char low = static_cast<char>(c & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+std::string Utf16Le(const std::wstring& text) { return Utf16(text, false); }
+
+std::string Ansi(const std::wstring& text) {
+    const int length = static_cast<int>(text.size());
+    std::string bytes(static_cast<std::size_t>(length) * 2, '\0');
+    bytes.resize(static_cast<std::size_t>(::WideCharToMultiByte(CP_ACP, 0, text.data(), length, bytes.data(),
+                                                                static_cast<int>(bytes.size()), nullptr, nullptr)));
+    return bytes;
+}
 
 std::string Garbage(std::size_t size) {
     std::string bytes(size, '\0');
@@ -73,12 +93,12 @@ std::vector<HostileCase> HostileCorpus() {
         {"no line break at the end", "[Window]\r\nTop=10\r\nLeft=20", TextEncoding::Ansi, 10, 20, 0},
         {"odd-length UTF-16", Utf16Le(L"[Window]\r\nTop=11\r\n[Other]\r\nk=v\r\n") + "\x41", TextEncoding::Utf16Le, 11,
          kDesignLeft, 0},
-        {"UTF-16 big-endian", classlib::EncodeText(L"[Window]\nLeft=12\n[日本語]\nキー=値\n", TextEncoding::Utf16Be),
-         TextEncoding::Utf16Be, kDesignTop, 12, 0},
+        {"UTF-16 big-endian", Utf16(L"[Window]\nLeft=12\n[日本語]\nキー=値\n", true), TextEncoding::Utf16Be, kDesignTop,
+         12, 0},
         {"UTF-8 with Japanese", "\xEF\xBB\xBF[設定]\r\n名前=値\r\n[Window]\r\nMostTop=1\r\n", TextEncoding::Utf8,
          kDesignTop, kDesignLeft, 1},
-        {"ANSI with Japanese", classlib::EncodeText(L"[設定]\r\n名前=値\r\n[Window]\r\nTop=13\r\n", TextEncoding::Ansi),
-         TextEncoding::Ansi, 13, kDesignLeft, 0},
+        {"ANSI with Japanese", Ansi(L"[設定]\r\n名前=値\r\n[Window]\r\nTop=13\r\n"), TextEncoding::Ansi, 13,
+         kDesignLeft, 0},
         {"mixed line endings", "[A]\ra=1\n[Window]\r\nTop=14\n\rLeft=15\r\r\nMostTop=0\n", TextEncoding::Ansi, 14, 15,
          0},
         {"values out of range and malformed", "[Window]\nTop=2147483648\nLeft=-0x10\nMostTop=$\n", TextEncoding::Ansi,
@@ -98,10 +118,10 @@ std::vector<HostileCase> HostileCorpus() {
     };
 }
 
-TextEncoding EncodingOf(const std::string& bytes) { return classlib::DecodeText(bytes).Encoding; }
+TextEncoding EncodingOf(const std::string& bytes) { return classlib::DetectEncoding(bytes); }
 
 classlib::IniDocument DocumentOf(const std::string& bytes) {
-    return classlib::IniDocument::Parse(classlib::DecodeText(bytes).Text, classlib::FoldIniName);
+    return classlib::IniDocument::Parse(classlib::DecodeLines(bytes).Lines, classlib::FoldIniName);
 }
 
 // For every kind of hostile file: reading gives the values or the defaults,
@@ -157,9 +177,72 @@ TEST(TMemIniFile, RewritesOtherProgramsSectionsExactly) {
     ini.WriteInteger(L"Window", L"MostTop", 0);
     ini.UpdateFile();
     EXPECT_EQ(ReadBytes(path),
-              "[Editor]\r\nFont=MS Gothic\r\n\r\n"
+              "[Editor]\r\n  Font = MS Gothic \r\n\r\n"
               "[window]\r\nleft=2\r\nextra=x\r\nTop=1\r\nMostTop=0\r\n\r\n"
               "[Viewer]\r\nZoom=150\r\n\r\n");
+}
+
+TEST(DetectEncoding, MarkFirstThenUtf8WhenValidAndNotAscii) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        TextEncoding encoding;
+    };
+    const Case cases[] = {
+        {"UTF-8 mark", "\xEF\xBB\xBF[A]", TextEncoding::Utf8},
+        {"UTF-16 mark", "\xFF\xFE[\0"s, TextEncoding::Utf16Le},
+        {"UTF-16 big-endian mark", "\xFE\xFF\0["s, TextEncoding::Utf16Be},
+        {"empty", "", TextEncoding::Ansi},
+        {"plain ASCII", "[Window]\r\nTop=1\r\n", TextEncoding::Ansi},
+        {"Japanese in UTF-8", "[設定]\r\n名前=値\r\n", TextEncoding::Utf8NoMark},
+        {"Japanese in code page 932", "[\x90\xDD\x92\xE8]\r\n", TextEncoding::Ansi},
+        {"UTF-8 cut off inside a character", "[A]\r\nk=\xE6\x97", TextEncoding::Ansi},
+        {"overlong UTF-8", "k=\xC0\xAF", TextEncoding::Ansi},
+        {"UTF-8 of a surrogate", "k=\xED\xA0\x80", TextEncoding::Ansi},
+    };
+    for (const Case& c : cases) EXPECT_EQ(classlib::DetectEncoding(c.bytes), c.encoding) << c.name;
+}
+
+// Only the three keys are written anew: every other line that the rewrite
+// keeps comes back byte for byte, whatever the encoding.
+TEST(TMemIniFile, KeptLinesKeepTheirBytes) {
+    const std::string window = "[Window]\r\nTop=-40\r\nLeft=1500\r\nMostTop=1\r\n\r\n";
+    const std::wstring windowText = L"[Window]\r\nTop=-40\r\nLeft=1500\r\nMostTop=1\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"Notepad's UTF-8 without a mark", "[設定]\r\n名前=値\r\n[Window]\r\nTop=5\r\n",
+         "[設定]\r\n名前=値\r\n\r\n" + window},
+        {"code page 932", "[\x90\xDD\x92\xE8]\r\n\x96\xBC\x91O=\x92l\r\n",
+         "[\x90\xDD\x92\xE8]\r\n\x96\xBC\x91O=\x92l\r\n\r\n" + window},
+        {"code page 932 bytes that text cannot carry", "[Other]\r\nlead=\x81\r\nunassigned=\x85@\r\n",
+         "[Other]\r\nlead=\x81\r\nunassigned=\x85@\r\n\r\n" + window},
+        {"UTF-8 mark and a byte that is no UTF-8", "\xEF\xBB\xBF[Other]\r\nk=\xFF\r\n",
+         "\xEF\xBB\xBF[Other]\r\nk=\xFF\r\n\r\n" + window},
+        {"UTF-16 with an unpaired surrogate", Utf16Le(L"[Other]\r\nk=\xD800\r\n"),
+         Utf16Le(L"[Other]\r\nk=\xD800\r\n\r\n" + windowText)},
+        {"blanks around kept lines",
+         "[Other]\r\n  key \t=\t value  \r\n\t[ Window ]  \r\n Top = 5 \r\n  free text \t\r\n",
+         "[Other]\r\n  key \t=\t value  \r\n\r\n\t[ Window ]  \r\nTop=-40\r\n  free text \t\r\n"
+         "Left=1500\r\nMostTop=1\r\n\r\n"},
+        {"repeated key: the last line in the first place", "[Other]\nk = 1\nx=2\nK=3 \n",
+         "[Other]\r\nK=3 \r\nx=2\r\n\r\n" + window},
+    };
+    test_support::ScratchFolder scratch;
+    const std::wstring path = scratch.Path() + L"\\ZOLT.ini";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, c.before);
+        TMemIniFile ini(path);
+        ini.WriteInteger(L"Window", L"Top", -40);
+        ini.WriteInteger(L"Window", L"Left", 1500);
+        ini.WriteInteger(L"Window", L"MostTop", 1);
+        ini.UpdateFile();
+        EXPECT_EQ(ReadBytes(path), c.after);
+    }
 }
 
 TEST(TMemIniFile, MissingFileIsEmptyAndFirstWriteGivesFiveLines) {

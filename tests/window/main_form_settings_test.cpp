@@ -20,7 +20,7 @@ namespace {
 
 using folder_tool::TMainForm;
 
-enum class Encoding { Utf8Bom, Utf16Bom };
+enum class Encoding { Utf8Bom, Utf8NoMark, Utf16Bom };
 
 std::string Encode(const std::wstring& text, Encoding encoding) {
     if (encoding == Encoding::Utf16Bom) {
@@ -35,7 +35,7 @@ std::string Encode(const std::wstring& text, Encoding encoding) {
         ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(size), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
-    return "\xEF\xBB\xBF" + bytes;
+    return encoding == Encoding::Utf8Bom ? "\xEF\xBB\xBF" + bytes : bytes;
 }
 
 RECT RectOf(HWND window) {
@@ -190,8 +190,8 @@ TEST_F(MainWindowSettings, CloseKeepsWhatElseTheFileHolds) {
         L"[Other]\r\nName=日本語の値\r\n\r\n"
         L"[Window]\r\nLeft=300\r\nExtra=keep me\r\nTop=200\r\nMostTop=0\r\n\r\n"
         L"[Z]\r\nB=2\r\n\r\n";
-    for (Encoding encoding : {Encoding::Utf8Bom, Encoding::Utf16Bom}) {
-        SCOPED_TRACE(encoding == Encoding::Utf8Bom ? "UTF-8" : "UTF-16");
+    for (Encoding encoding : {Encoding::Utf8Bom, Encoding::Utf8NoMark, Encoding::Utf16Bom}) {
+        SCOPED_TRACE(testing::PrintToString(static_cast<int>(encoding)));
         WriteSettings(Encode(before, encoding));
         Open();
         const RECT rect = RectOf(Window());
