@@ -1,5 +1,5 @@
 // Measures ZOLT's paths side by side with the limits of the machine and
-// prints one Markdown table. Usage: zolt_bench [pairs [startup|folders|hook]]
+// prints one Markdown table. Usage: zolt_bench [pairs [startup|breakdown|folders|hook]]
 // With ZOLT_BENCH_RAW set, each pair's times go to stderr, to judge the noise.
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 
 #include "bench/folder_figures.h"
 #include "bench/hook_figure.h"
+#include "bench/startup_breakdown.h"
 #include "bench/startup_figures.h"
 #include "bench/table.h"
 
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     const int pairs = argc > 1 ? std::atoi(argv[1]) : kDefaultPairs;
     const char* only = argc > 2 ? argv[2] : nullptr;
     if (pairs < 1) {
-        std::fprintf(stderr, "usage: zolt_bench [pairs [startup|folders|hook]]\n");
+        std::fprintf(stderr, "usage: zolt_bench [pairs [startup|breakdown|folders|hook]]\n");
         return 2;
     }
     const auto wanted = [only](const char* group) { return only == nullptr || std::strcmp(only, group) == 0; };
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
         for (bench::Row& row : bench::FolderFigures(pairs)) rows.push_back(std::move(row));
     if (wanted("hook")) rows.push_back(bench::HookFigure(pairs));
     bench::PrintTable(rows);
+    if (wanted("breakdown")) bench::PrintStartupBreakdown(2 * pairs + 1);
     return 0;
 }

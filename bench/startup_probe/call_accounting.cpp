@@ -1,0 +1,86 @@
+#include "bench/startup_probe/call_accounting.h"
+
+#include <vector>
+
+#include "bench/timing.h"
+
+namespace bench {
+
+namespace {
+
+struct Frame {
+    Work work;
+    const char* label;
+    double start;
+    double nested;  // whole time of the timed calls made inside this one
+};
+
+std::vector<Frame> running;
+WorkTotals totals;
+
+void Add(WorkTotals& to, const Frame& frame, double ownSeconds, int calls) {
+    CallTotal& work = to.work[static_cast<size_t>(frame.work)];
+    work.seconds += ownSeconds;
+    work.calls += calls;
+    CallTotal& label = to.byLabel[frame.label];
+    label.seconds += ownSeconds;
+    label.calls += calls;
+}
+
+}  // namespace
+
+const char* WorkName(Work work) {
+    switch (work) {
+        case Work::WindowClasses: return "Window classes (RegisterClassExW, GetClassInfoExW, LoadCursorW)";
+        case Work::CommonControls: return "InitCommonControlsEx";
+        case Work::WindowCreation: return "Window creation (CreateWindowExW, own time)";
+        case Work::MonitorAndDpi: return "Monitor and DPI look-up (LoadLibraryW shcore.dll, MonitorFromPoint)";
+        case Work::Fonts: return "Fonts (CreateFontIndirectW, WM_SETFONT, text metrics, menu font)";
+        case Work::Icon: return "Icon (LoadImageW, WM_SETICON)";
+        case Work::Layout: return "Layout (SetWindowPos, rectangles, child visibility)";
+        case Work::Showing: return "Showing the window, activation, focus";
+        case Work::ControlState: return "Captions and control state (SetWindowTextW, other messages)";
+        case Work::Bookkeeping: return "Window bookkeeping (window properties, user data)";
+        case Work::DropRegistration: return "Drop registration (DragAcceptFiles)";
+        case Work::SettingsFile: return "Settings file (CreateFileW, ReadFile)";
+        case Work::ExplorerSearch: return "Explorer search (GetWindow, GetClassNameW, SHAppBarMessage)";
+        case Work::Count: break;
+    }
+    return "?";
+}
+
+void BeginCall(Work work, const char* label) { running.push_back({work, label, NowSeconds(), 0}); }
+
+double EndCall() {
+    const Frame frame = running.back();
+    running.pop_back();
+    const double whole = NowSeconds() - frame.start;
+    const double own = whole - frame.nested;
+    Add(totals, frame, own, 1);
+    if (!running.empty()) running.back().nested += whole;
+    return own;
+}
+
+void RecordWindowCreation(const std::string& className, double seconds) {
+    CallTotal& total = totals.windowsByClass[className];
+    total.seconds += seconds;
+    ++total.calls;
+}
+
+WorkTotals CurrentTotals() {
+    WorkTotals now = totals;
+    const double time = NowSeconds();
+    // From the innermost call out: each running call owns its time so far
+    // less that of the calls inside it.
+    double inner = 0;
+    for (auto frame = running.rbegin(); frame != running.rend(); ++frame) {
+        const double whole = time - frame->start;
+        Add(now, *frame, whole - frame->nested - inner, 0);
+        inner = whole;
+    }
+    return now;
+}
+
+void ResetTotals() { totals = WorkTotals{}; }
+
+}  // namespace bench

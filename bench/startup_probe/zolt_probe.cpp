@@ -1,0 +1,56 @@
+// StartupProbe.exe: ZOLT's start-up as folder_tool/main.cpp runs it, linked
+// with the same libraries, resources and manifest, with its steps marked and
+// its Win32 calls timed. See probe_run.h for the command line.
+#include <windows.h>
+
+#include "bench/startup_probe/probe_run.h"
+#include "bench/timing.h"
+#include "classlib/ui/application.h"
+#include "desktop_util/app_data_folder.h"
+#include "folder_tool/main_form.h"
+
+namespace {
+
+bench::ProbeRun* probe = nullptr;  // not owned: lives in wWinMain
+
+// The main window with its description and creation handler marked.
+class ProbedMainForm : public folder_tool::TMainForm {
+public:
+    using TMainForm::TMainForm;
+
+protected:
+    void ReadDescription() override {
+        TMainForm::ReadDescription();
+        probe->Mark(bench::probe_mark::kDescription);
+        OnCreate = [formCreate = std::move(OnCreate)](classlib::TObject* sender) {
+            probe->Mark(bench::probe_mark::kLoaded);
+            formCreate(sender);
+            probe->Mark(bench::probe_mark::kCreationHandler);
+        };
+    }
+};
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    bench::ProbeRun run(bench::NowSeconds(), L"ClasslibEdit");
+    probe = &run;
+
+    // What follows is folder_tool/main.cpp with the steps marked.
+    if (!desktop_util::InitAppDataFolder(L"ZOLT", false)) return 0;
+    run.Mark(bench::probe_mark::kSettingsFolder);
+    run.CountCallsFromHere();
+
+    classlib::TApplication application;
+    application.Initialize();
+    application.SetMainFormOnTaskBar(true);
+    application.SetTitle(L"ZOLT");
+    run.Mark(bench::probe_mark::kApplication);
+    try {
+        application.CreateForm<ProbedMainForm>();
+    } catch (...) {
+        application.HandleException(nullptr);
+    }
+    application.Run();
+    return 0;
+}
