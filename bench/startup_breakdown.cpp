@@ -54,13 +54,19 @@ std::optional<ProbeReport> RunProbe(const std::wstring& program, const std::wstr
 
 double Ready(const ProbeReport& report) { return *report.Mark(probe_mark::kReady); }
 
-// The runs whose time to ready is at most the median: what the program costs
-// when the machine's other work leaves it alone.
-Reports FasterHalf(Reports reports) {
+// One program measured: its probe and the runs kept.
+struct Side {
+    const char* label;
+    const wchar_t* probe;
+    Reports reports;
+};
+
+// The fastest third of the runs: what the program costs when the machine's
+// other work leaves it alone, as the fastest of several starts does.
+void KeepFastestThird(Reports& reports) {
     std::sort(reports.begin(), reports.end(),
               [](const ProbeReport& a, const ProbeReport& b) { return Ready(a) < Ready(b); });
-    reports.resize((reports.size() + 1) / 2);
-    return reports;
+    reports.resize(std::max<size_t>(1, (reports.size() + 2) / 3));
 }
 
 // The parts of one start-up, in order; they add up to its time to ready.
@@ -77,9 +83,10 @@ std::vector<ReportLine> PartsOf(const ProbeReport& report) {
     return parts;
 }
 
+using LinesOf = std::function<std::vector<ReportLine>(const ProbeReport&)>;
+
 // The mean over the runs of the line called `name` (zero where a run has none).
-ReportLine Mean(const Reports& reports, const std::string& name,
-                const std::function<std::vector<ReportLine>(const ProbeReport&)>& linesOf) {
+ReportLine Mean(const Reports& reports, const std::string& name, const LinesOf& linesOf) {
     ReportLine mean{name, 0, 0};
     double count = 0;
     for (const ProbeReport& report : reports) {
@@ -96,12 +103,11 @@ ReportLine Mean(const Reports& reports, const std::string& name,
     return mean;
 }
 
-// Every name that occurs in the lines of either side, in order of appearance.
-std::vector<std::string> NamesOf(const Reports& zolt, const Reports& bare,
-                                 const std::function<std::vector<ReportLine>(const ProbeReport&)>& linesOf) {
+// Every name that occurs in the lines of any side, in order of appearance.
+std::vector<std::string> NamesOf(const std::vector<Side>& sides, const LinesOf& linesOf) {
     std::vector<std::string> names;
-    for (const Reports* reports : {&zolt, &bare}) {
-        for (const ProbeReport& report : *reports) {
+    for (const Side& side : sides) {
+        for (const ProbeReport& report : side.reports) {
             for (const ReportLine& line : linesOf(report))
                 if (std::find(names.begin(), names.end(), line.name) == names.end()) names.push_back(line.name);
         }
@@ -109,10 +115,14 @@ std::vector<std::string> NamesOf(const Reports& zolt, const Reports& bare,
     return names;
 }
 
-double MeanMark(const Reports& reports, const char* mark) {
+double MeanOf(const Reports& reports, const std::function<double(const ProbeReport&)>& value) {
     double sum = 0;
-    for (const ProbeReport& report : reports) sum += report.Mark(mark).value_or(0);
+    for (const ProbeReport& report : reports) sum += value(report);
     return reports.empty() ? 0 : sum / static_cast<double>(reports.size());
+}
+
+double MeanMark(const Reports& reports, const char* mark) {
+    return MeanOf(reports, [mark](const ProbeReport& report) { return report.Mark(mark).value_or(0); });
 }
 
 std::string Ms(double seconds) {
@@ -126,34 +136,76 @@ std::string Counted(const ReportLine& line) {
     return Ms(line.seconds) + " (" + std::to_string(line.count) + ")";
 }
 
-void PrintPartsTable(const Reports& zolt, const Reports& bare) {
+std::string Share(double part, double whole) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.0f%%", 100 * part / whole);
+    return text;
+}
+
+int TimedCalls(const ProbeReport& report) {
+    int calls = 0;
+    for (const ReportLine& line : report.work) calls += line.count;
+    return calls;
+}
+
+// What timing the calls added to the time to ready.
+double TimingCost(const ProbeReport& report) { return TimedCalls(report) * report.timedCallSeconds; }
+
+// Columns: each side, then the first side less the last and its share.
+void PrintPartsTable(const std::vector<Side>& sides) {
+    const Reports& zolt = sides.front().reports;
+    const Reports& bare = sides.back().reports;
     const auto windows = [](const ProbeReport& report) { return report.windows; };
+    const auto row = [&](const std::string& name, const std::vector<std::string>& cells, const std::string& difference,
+                         const std::string& share) {
+        std::printf("| %s |", name.c_str());
+        for (const std::string& cell : cells) std::printf(" %s |", cell.c_str());
+        std::printf(" %s | %s |\n", difference.c_str(), share.c_str());
+    };
+
     const double difference = MeanMark(zolt, probe_mark::kReady) - MeanMark(bare, probe_mark::kReady);
-    std::printf(
-        "\n| Part of the start-up, to the window ready for typing | ZOLT | Bare | Difference | Share of the "
-        "difference |\n|---|---|---|---|---|\n");
-    for (const std::string& name : NamesOf(zolt, bare, PartsOf)) {
-        const ReportLine z = Mean(zolt, name, PartsOf);
-        const ReportLine b = Mean(bare, name, PartsOf);
-        std::printf("| %s | %s | %s | %s | %.0f%% |\n", name.c_str(), Counted(z).c_str(), Counted(b).c_str(),
-                    Ms(z.seconds - b.seconds).c_str(), 100 * (z.seconds - b.seconds) / difference);
+    std::printf("\n| Part of the start-up, to the window ready for typing |");
+    for (const Side& side : sides) std::printf(" %s |", side.label);
+    std::printf(" %s less %s | Share of the difference |\n|---|", sides.front().label, sides.back().label);
+    for (size_t i = 0; i < sides.size(); ++i) std::printf("---|");
+    std::printf("---|---|\n");
+
+    for (const std::string& name : NamesOf(sides, PartsOf)) {
+        std::vector<std::string> cells;
+        for (const Side& side : sides) cells.push_back(Counted(Mean(side.reports, name, PartsOf)));
+        const double part = Mean(zolt, name, PartsOf).seconds - Mean(bare, name, PartsOf).seconds;
+        row(name, cells, Ms(part), Share(part, difference));
         if (name != kWindowCreation) continue;
-        for (const std::string& windowClass : NamesOf(zolt, bare, windows)) {
-            const ReportLine zw = Mean(zolt, windowClass, windows);
-            const ReportLine bw = Mean(bare, windowClass, windows);
-            std::printf("| … of which class %s | %s | %s | | |\n", windowClass.c_str(),
-                        zw.count ? Counted(zw).c_str() : "", bw.count ? Counted(bw).c_str() : "");
+        for (const std::string& windowClass : NamesOf(sides, windows)) {
+            std::vector<std::string> classCells;
+            for (const Side& side : sides) {
+                const ReportLine mean = Mean(side.reports, windowClass, windows);
+                classCells.push_back(mean.count ? Counted(mean) : "");
+            }
+            row("… of which class " + windowClass, classCells, "", "");
         }
     }
-    std::printf("| **CreateProcess to ready** | **%s** | **%s** | **%s** | 100%% |\n",
-                Ms(MeanMark(zolt, probe_mark::kReady)).c_str(), Ms(MeanMark(bare, probe_mark::kReady)).c_str(),
-                Ms(difference).c_str());
-    const auto afterReady = [](const Reports& reports) {
-        return MeanMark(reports, probe_mark::kPainted) - MeanMark(reports, probe_mark::kReady);
-    };
-    std::printf("| After ready: until every window has had its first paint (not in the figure) | %s | %s | %s | |\n",
-                Ms(afterReady(zolt)).c_str(), Ms(afterReady(bare)).c_str(),
-                Ms(afterReady(zolt) - afterReady(bare)).c_str());
+
+    std::vector<std::string> totals;
+    for (const Side& side : sides) totals.push_back("**" + Ms(MeanMark(side.reports, probe_mark::kReady)) + "**");
+    row("**CreateProcess to ready**", totals, "**" + Ms(difference) + "**", "100%");
+    // The bare program with ZOLT's DLLs splits the difference in two.
+    for (size_t i = 1; i < sides.size(); ++i) {
+        const double part =
+            MeanMark(sides[i - 1].reports, probe_mark::kReady) - MeanMark(sides[i].reports, probe_mark::kReady);
+        row(std::string("Of the difference: ") + sides[i - 1].label + " less " + sides[i].label,
+            std::vector<std::string>(sides.size()), Ms(part), Share(part, difference));
+    }
+    std::vector<std::string> afterReady;
+    for (const Side& side : sides)
+        afterReady.push_back(
+            Ms(MeanMark(side.reports, probe_mark::kPainted) - MeanMark(side.reports, probe_mark::kReady)));
+    row("After ready: until every window has had its first paint (not in the figure)", afterReady, "", "");
+
+    std::printf("\nTiming a call adds about %.1f us to it: %s of %s's time to ready (%d calls), %s of %s's.\n",
+                MeanOf(zolt, [](const ProbeReport& report) { return report.timedCallSeconds; }) * 1e6,
+                Ms(MeanOf(zolt, TimingCost)).c_str(), sides.front().label, TimedCalls(zolt.front()),
+                Ms(MeanOf(bare, TimingCost)).c_str(), sides.back().label);
 }
 
 // ZOLT's steps in the order they happened, each with the time since the step before.
@@ -175,12 +227,17 @@ void PrintStepsTable(const Reports& zolt) {
 }
 
 // Every timed call, for finding the calls behind a part.
-void PrintCallsTable(const Reports& zolt, const Reports& bare) {
+void PrintCallsTable(const std::vector<Side>& sides) {
     const auto calls = [](const ProbeReport& report) { return report.calls; };
-    std::fprintf(stderr, "\n| Call, to ready | ZOLT: own time (calls) | Bare: own time (calls) |\n|---|---|---|\n");
-    for (const std::string& name : NamesOf(zolt, bare, calls)) {
-        std::fprintf(stderr, "| %s | %s | %s |\n", name.c_str(), Counted(Mean(zolt, name, calls)).c_str(),
-                     Counted(Mean(bare, name, calls)).c_str());
+    std::fprintf(stderr, "\n| Call, to ready: own time (calls) |");
+    for (const Side& side : sides) std::fprintf(stderr, " %s |", side.label);
+    std::fprintf(stderr, "\n|---|");
+    for (size_t i = 0; i < sides.size(); ++i) std::fprintf(stderr, "---|");
+    std::fprintf(stderr, "\n");
+    for (const std::string& name : NamesOf(sides, calls)) {
+        std::fprintf(stderr, "| %s |", name.c_str());
+        for (const Side& side : sides) std::fprintf(stderr, " %s |", Counted(Mean(side.reports, name, calls)).c_str());
+        std::fprintf(stderr, "\n");
     }
 }
 
@@ -190,38 +247,35 @@ void PrintStartupBreakdown(int runs) {
     const classlib::UniqueHwnd desktopKeeper = KeepDesktopUp();
     const test_support::ScratchFolder folder;
     const std::wstring bin = test_support::BinDir();
-    const std::wstring zoltProbe = bin + L"\\StartupProbe.exe";
-    const std::wstring bareProbe = bin + L"\\StartupProbeBare.exe";
     const std::wstring reportPath = folder.Path() + L"\\probe.txt";
-
-    Reports zolt, bare;
-    const auto run = [&](const std::wstring& program, Reports& reports) {
-        if (std::optional<ProbeReport> report = RunProbe(program, folder.Path(), reportPath))
+    std::vector<Side> sides{{"ZOLT", L"StartupProbe.exe", {}},
+                            {"Bare with ZOLT's DLLs", L"StartupProbeBareImports.exe", {}},
+                            {"Bare", L"StartupProbeBare.exe", {}}};
+    const auto run = [&](const Side& side, Reports& reports) {
+        if (std::optional<ProbeReport> report = RunProbe(bin + L"\\" + side.probe, folder.Path(), reportPath))
             reports.push_back(std::move(*report));
     };
     // One start of each first: the first start of a program reads its file cold.
     Reports unused;
-    run(zoltProbe, unused);
-    run(bareProbe, unused);
+    for (const Side& side : sides) run(side, unused);
+    // Each run starts with another side, so that drift of the machine hits all alike.
     for (int i = 0; i < runs; ++i) {
-        if (i % 2 == 0) {
-            run(zoltProbe, zolt);
-            run(bareProbe, bare);
-        } else {
-            run(bareProbe, bare);
-            run(zoltProbe, zolt);
+        for (size_t j = 0; j < sides.size(); ++j) {
+            Side& side = sides[(static_cast<size_t>(i) + j) % sides.size()];
+            run(side, side.reports);
         }
     }
-    if (zolt.empty() || bare.empty()) return;
-    const Reports zoltKept = FasterHalf(std::move(zolt));
-    const Reports bareKept = FasterHalf(std::move(bare));
+    for (Side& side : sides) {
+        if (side.reports.empty()) return;
+        KeepFastestThird(side.reports);
+    }
     std::printf(
-        "\nStart-up breakdown: StartupProbe.exe (ZOLT) against StartupProbeBare.exe (BareWindow), "
-        "means of the faster %zu of %d runs each.\n",
-        zoltKept.size(), runs);
-    PrintPartsTable(zoltKept, bareKept);
-    PrintStepsTable(zoltKept);
-    if (std::getenv("ZOLT_BENCH_RAW")) PrintCallsTable(zoltKept, bareKept);
+        "\nStart-up breakdown: the start-up probes, means of the fastest %zu of %d runs each; the bare "
+        "program once more with ZOLT's DLLs imported.\n",
+        sides.front().reports.size(), runs);
+    PrintPartsTable(sides);
+    PrintStepsTable(sides.front().reports);
+    if (std::getenv("ZOLT_BENCH_RAW")) PrintCallsTable(sides);
     std::fflush(stdout);
 }
 

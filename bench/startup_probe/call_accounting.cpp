@@ -83,4 +83,16 @@ WorkTotals CurrentTotals() {
 
 void ResetTotals() { totals = WorkTotals{}; }
 
+double TimedCallCost() {
+    constexpr int kCalls = 1000;
+    const double start = NowSeconds();
+    for (int i = 0; i < kCalls; ++i) {
+        BeginCall(Work::Bookkeeping, "calibration");
+        EndCall();
+    }
+    const double cost = (NowSeconds() - start) / kCalls;
+    ResetTotals();
+    return cost;
+}
+
 }  // namespace bench

@@ -50,6 +50,9 @@ WorkTotals CurrentTotals();
 // Forgets what was counted so far.
 void ResetTotals();
 
+// What timing one call adds to it, in seconds; measured, then forgotten.
+double TimedCallCost();
+
 // Begins a timed call on construction and ends it on destruction.
 class TimedCall {
 public:

@@ -14,6 +14,7 @@ constexpr char kMarks[] = "mark";
 constexpr char kWork[] = "work";
 constexpr char kCalls[] = "call";
 constexpr char kWindows[] = "window";
+constexpr char kCost[] = "cost";
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -36,6 +37,7 @@ bool ProbeReport::Write(const std::wstring& path) const {
         for (const ReportLine& line : *lines)
             std::fprintf(file.get(), "%s\t%s\t%.9f\t%d\n", section, line.name.c_str(), line.seconds, line.count);
     }
+    std::fprintf(file.get(), "%s\ttimed call\t%.9f\t0\n", kCost, timedCallSeconds);
     return std::ferror(file.get()) == 0;
 }
 
@@ -63,6 +65,8 @@ std::optional<ProbeReport> ProbeReport::Read(const std::wstring& path) {
             report.calls.push_back(std::move(line));
         else if (std::strcmp(fields[0], kWindows) == 0)
             report.windows.push_back(std::move(line));
+        else if (std::strcmp(fields[0], kCost) == 0)
+            report.timedCallSeconds = line.seconds;
     }
     return report;
 }

@@ -34,6 +34,8 @@ struct ProbeReport {
     std::vector<ReportLine> work;     // by kind of work
     std::vector<ReportLine> calls;    // by call
     std::vector<ReportLine> windows;  // CreateWindowExW by window class
+    // What timing one call adds to the times above.
+    double timedCallSeconds = 0;
 
     // The time of a step, or nothing when the probe did not mark it.
     std::optional<double> Mark(const std::string& name) const;

@@ -26,6 +26,7 @@ ProbeRun::ProbeRun(double entered, const wchar_t* focusClass)
     : start_(std::wcstod(classlib::ParamStr(kStartArgument).c_str(), nullptr)),
       reportPath_(classlib::ParamStr(kReportArgument)) {
     report_.marks.push_back({probe_mark::kEntry, entered - start_, 0});
+    report_.timedCallSeconds = TimedCallCost();
     StartTimedCalls({focusClass, [this] { TakeTotals(); }, [this] { Mark(probe_mark::kPainted); }});
     setupSeconds_ = NowSeconds() - entered;
 }
