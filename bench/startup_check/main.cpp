@@ -8,8 +8,10 @@
 // after windows.h, which it needs
 #include <psapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ namespace {
 
 constexpr DWORD kReadyTimeoutMs = 20000;
 constexpr DWORD kExitTimeoutMs = 10000;
+// Wine now and then fails to start a program at all; such a start is retried.
+constexpr int kAttempts = 3;
 
 struct Program {
     const wchar_t* label;
@@ -64,7 +68,8 @@ void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD th
     watch.readyWindow = ::GetAncestor(focus, GA_ROOT);
 }
 
-Start StartOnce(const Program& program) {
+// One start, or nothing when the program did not get ready.
+std::optional<Start> TryStart(const Program& program) {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info{};
@@ -72,8 +77,8 @@ Start StartOnce(const Program& program) {
     watch = Watch{0, program.editClass, nullptr, 0};
     const double start = bench::NowSeconds();
     if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
-        std::fprintf(stderr, "error: cannot start %ls (error %lu)\n", program.label, ::GetLastError());
-        std::exit(1);
+        std::fprintf(stderr, "warning: cannot start %ls (error %lu)\n", program.label, ::GetLastError());
+        return std::nullopt;
     }
     const classlib::UniqueKernelHandle process(info.hProcess), thread(info.hThread);
     watch.processId = info.dwProcessId;
@@ -83,7 +88,7 @@ Start StartOnce(const Program& program) {
         if (waited != WAIT_OBJECT_0 + 1) {
             std::fprintf(stderr, "warning: %ls did not get ready\n", program.label);
             ::TerminateProcess(info.hProcess, 1);
-            return result;
+            return std::nullopt;
         }
         MSG msg;
         while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
@@ -100,10 +105,20 @@ Start StartOnce(const Program& program) {
     return result;
 }
 
+void StartOnce(const Program& program, std::vector<Start>& starts) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (const std::optional<Start> start = TryStart(program)) {
+            starts.push_back(*start);
+            return;
+        }
+    }
+    std::fprintf(stderr, "error: %ls failed %d times in a row\n", program.label, kAttempts);
+    std::exit(1);
+}
+
 double Fastest(const std::vector<Start>& starts) {
-    double fastest = 0;
-    for (const Start& start : starts)
-        if (start.seconds > 0 && (fastest == 0 || start.seconds < fastest)) fastest = start.seconds;
+    double fastest = starts.front().seconds;
+    for (const Start& start : starts) fastest = std::min(fastest, start.seconds);
     return fastest;
 }
 
@@ -145,8 +160,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     // One start of each first: the first start of a program reads its file cold.
-    StartOnce(zolt);
-    StartOnce(bare);
+    std::vector<Start> unused;
+    StartOnce(zolt, unused);
+    StartOnce(bare, unused);
 
     std::printf(
         "| Round | ZOLT fastest | Bare fastest | Ratio | ZOLT median | Bare median | Working set ZOLT / bare "
@@ -155,11 +171,11 @@ int main(int argc, char** argv) {
         std::vector<Start> zoltStarts, bareStarts;
         for (int i = 0; i < runs; ++i) {
             if (i % 2 == 0) {
-                zoltStarts.push_back(StartOnce(zolt));
-                bareStarts.push_back(StartOnce(bare));
+                StartOnce(zolt, zoltStarts);
+                StartOnce(bare, bareStarts);
             } else {
-                bareStarts.push_back(StartOnce(bare));
-                zoltStarts.push_back(StartOnce(zolt));
+                StartOnce(bare, bareStarts);
+                StartOnce(zolt, zoltStarts);
             }
         }
         const double zoltSet = MedianWorkingSet(zoltStarts), bareSet = MedianWorkingSet(bareStarts);
