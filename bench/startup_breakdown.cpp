@@ -54,20 +54,14 @@ std::optional<ProbeReport> RunProbe(const std::wstring& program, const std::wstr
 
 double Ready(const ProbeReport& report) { return *report.Mark(probe_mark::kReady); }
 
-// One program measured: its probe and the runs kept.
+// One program measured: its probe and its runs.
 struct Side {
     const char* label;
     const wchar_t* probe;
     Reports reports;
 };
 
-// The fastest third of the runs: what the program costs when the machine's
-// other work leaves it alone, as the fastest of several starts does.
-void KeepFastestThird(Reports& reports) {
-    std::sort(reports.begin(), reports.end(),
-              [](const ProbeReport& a, const ProbeReport& b) { return Ready(a) < Ready(b); });
-    reports.resize(std::max<size_t>(1, (reports.size() + 2) / 3));
-}
+using LinesOf = std::function<std::vector<ReportLine>(const ProbeReport&)>;
 
 // The parts of one start-up, in order; they add up to its time to ready.
 std::vector<ReportLine> PartsOf(const ProbeReport& report) {
@@ -83,24 +77,36 @@ std::vector<ReportLine> PartsOf(const ProbeReport& report) {
     return parts;
 }
 
-using LinesOf = std::function<std::vector<ReportLine>(const ProbeReport&)>;
+// Each step of one start-up with the time since the step before; the marks
+// are written in the order they happen.
+std::vector<ReportLine> StepsOf(const ProbeReport& report) {
+    std::vector<ReportLine> steps;
+    double before = 0;
+    for (const ReportLine& mark : report.marks) {
+        steps.push_back({mark.name, mark.seconds - before, 0});
+        before = mark.seconds;
+    }
+    return steps;
+}
 
-// The mean over the runs of the line called `name` (zero where a run has none).
-ReportLine Mean(const Reports& reports, const std::string& name, const LinesOf& linesOf) {
-    ReportLine mean{name, 0, 0};
-    double count = 0;
+std::vector<ReportLine> WindowClassesOf(const ProbeReport& report) { return report.windows; }
+std::vector<ReportLine> WindowsOf(const ProbeReport& report) { return report.byWindow; }
+std::vector<ReportLine> CallsOf(const ProbeReport& report) { return report.calls; }
+
+// The line called `name` in its fastest run, where the machine's other work
+// got least in its way; nothing when no run has it.
+std::optional<ReportLine> Fastest(const Reports& reports, const std::string& name, const LinesOf& linesOf) {
+    std::optional<ReportLine> fastest;
     for (const ProbeReport& report : reports) {
-        for (const ReportLine& line : linesOf(report)) {
-            if (line.name != name) continue;
-            mean.seconds += line.seconds;
-            count += line.count;
-        }
+        for (const ReportLine& line : linesOf(report))
+            if (line.name == name && (!fastest || line.seconds < fastest->seconds)) fastest = line;
     }
-    if (!reports.empty()) {
-        mean.seconds /= static_cast<double>(reports.size());
-        mean.count = static_cast<int>(count / static_cast<double>(reports.size()) + 0.5);
-    }
-    return mean;
+    return fastest;
+}
+
+double FastestSeconds(const Reports& reports, const std::string& name, const LinesOf& linesOf) {
+    const std::optional<ReportLine> line = Fastest(reports, name, linesOf);
+    return line ? line->seconds : 0;
 }
 
 // Every name that occurs in the lines of any side, in order of appearance.
@@ -115,14 +121,11 @@ std::vector<std::string> NamesOf(const std::vector<Side>& sides, const LinesOf& 
     return names;
 }
 
-double MeanOf(const Reports& reports, const std::function<double(const ProbeReport&)>& value) {
-    double sum = 0;
-    for (const ProbeReport& report : reports) sum += value(report);
-    return reports.empty() ? 0 : sum / static_cast<double>(reports.size());
-}
-
-double MeanMark(const Reports& reports, const char* mark) {
-    return MeanOf(reports, [mark](const ProbeReport& report) { return report.Mark(mark).value_or(0); });
+// The start-up with each part at its fastest: the sum of the fastest parts.
+double FastestTotal(const std::vector<Side>& sides, const Reports& reports) {
+    double total = 0;
+    for (const std::string& name : NamesOf(sides, PartsOf)) total += FastestSeconds(reports, name, PartsOf);
+    return total;
 }
 
 std::string Ms(double seconds) {
@@ -131,9 +134,10 @@ std::string Ms(double seconds) {
     return text;
 }
 
-std::string Counted(const ReportLine& line) {
-    if (line.count == 0) return Ms(line.seconds);
-    return Ms(line.seconds) + " (" + std::to_string(line.count) + ")";
+std::string Counted(const std::optional<ReportLine>& line) {
+    if (!line) return "";
+    if (line->count == 0) return Ms(line->seconds);
+    return Ms(line->seconds) + " (" + std::to_string(line->count) + ")";
 }
 
 std::string Share(double part, double whole) {
@@ -148,97 +152,90 @@ int TimedCalls(const ProbeReport& report) {
     return calls;
 }
 
-// What timing the calls added to the time to ready.
-double TimingCost(const ProbeReport& report) { return TimedCalls(report) * report.timedCallSeconds; }
+void PrintHeader(const char* first, const std::vector<Side>& sides, const std::vector<const char*>& more) {
+    std::printf("\n| %s |", first);
+    for (const Side& side : sides) std::printf(" %s |", side.label);
+    for (const char* column : more) std::printf(" %s |", column);
+    std::printf("\n|---|");
+    for (size_t i = 0; i < sides.size() + more.size(); ++i) std::printf("---|");
+    std::printf("\n");
+}
+
+void PrintRow(const std::string& name, const std::vector<std::string>& cells) {
+    std::printf("| %s |", name.c_str());
+    for (const std::string& cell : cells) std::printf(" %s |", cell.c_str());
+    std::printf("\n");
+}
+
+// One row per name: each side's fastest.
+void PrintFastestRows(const std::vector<Side>& sides, const LinesOf& linesOf, const std::string& prefix) {
+    for (const std::string& name : NamesOf(sides, linesOf)) {
+        std::vector<std::string> cells;
+        for (const Side& side : sides) cells.push_back(Counted(Fastest(side.reports, name, linesOf)));
+        PrintRow(prefix + name, cells);
+    }
+}
 
 // Columns: each side, then the first side less the last and its share.
 void PrintPartsTable(const std::vector<Side>& sides) {
     const Reports& zolt = sides.front().reports;
     const Reports& bare = sides.back().reports;
-    const auto windows = [](const ProbeReport& report) { return report.windows; };
-    const auto row = [&](const std::string& name, const std::vector<std::string>& cells, const std::string& difference,
-                         const std::string& share) {
-        std::printf("| %s |", name.c_str());
-        for (const std::string& cell : cells) std::printf(" %s |", cell.c_str());
-        std::printf(" %s | %s |\n", difference.c_str(), share.c_str());
-    };
-
-    const double difference = MeanMark(zolt, probe_mark::kReady) - MeanMark(bare, probe_mark::kReady);
-    std::printf("\n| Part of the start-up, to the window ready for typing |");
-    for (const Side& side : sides) std::printf(" %s |", side.label);
-    std::printf(" %s less %s | Share of the difference |\n|---|", sides.front().label, sides.back().label);
-    for (size_t i = 0; i < sides.size(); ++i) std::printf("---|");
-    std::printf("---|---|\n");
+    const double difference = FastestTotal(sides, zolt) - FastestTotal(sides, bare);
+    const std::string differenceColumn = std::string(sides.front().label) + " less " + sides.back().label;
+    PrintHeader("Part of the start-up, to the window ready for typing", sides,
+                {differenceColumn.c_str(), "Share of the difference"});
 
     for (const std::string& name : NamesOf(sides, PartsOf)) {
         std::vector<std::string> cells;
-        for (const Side& side : sides) cells.push_back(Counted(Mean(side.reports, name, PartsOf)));
-        const double part = Mean(zolt, name, PartsOf).seconds - Mean(bare, name, PartsOf).seconds;
-        row(name, cells, Ms(part), Share(part, difference));
-        if (name != kWindowCreation) continue;
-        for (const std::string& windowClass : NamesOf(sides, windows)) {
-            std::vector<std::string> classCells;
-            for (const Side& side : sides) {
-                const ReportLine mean = Mean(side.reports, windowClass, windows);
-                classCells.push_back(mean.count ? Counted(mean) : "");
+        for (const Side& side : sides) cells.push_back(Counted(Fastest(side.reports, name, PartsOf)));
+        const double part = FastestSeconds(zolt, name, PartsOf) - FastestSeconds(bare, name, PartsOf);
+        cells.push_back(Ms(part));
+        cells.push_back(Share(part, difference));
+        PrintRow(name, cells);
+        if (name == kWindowCreation) {
+            std::vector<std::string> blank(sides.size() + 2);
+            for (const std::string& windowClass : NamesOf(sides, WindowClassesOf)) {
+                for (size_t i = 0; i < sides.size(); ++i)
+                    blank[i] = Counted(Fastest(sides[i].reports, windowClass, WindowClassesOf));
+                PrintRow("… of which class " + windowClass, blank);
             }
-            row("… of which class " + windowClass, classCells, "", "");
         }
     }
 
-    std::vector<std::string> totals;
-    for (const Side& side : sides) totals.push_back("**" + Ms(MeanMark(side.reports, probe_mark::kReady)) + "**");
-    row("**CreateProcess to ready**", totals, "**" + Ms(difference) + "**", "100%");
+    std::vector<std::string> totals, fastestRuns, afterReady;
+    for (const Side& side : sides) {
+        totals.push_back("**" + Ms(FastestTotal(sides, side.reports)) + "**");
+        double fastestRun = Ready(side.reports.front());
+        for (const ProbeReport& report : side.reports) fastestRun = std::min(fastestRun, Ready(report));
+        fastestRuns.push_back(Ms(fastestRun));
+        afterReady.push_back(Counted(Fastest(side.reports, probe_mark::kPainted, StepsOf)));
+    }
+    totals.push_back("**" + Ms(difference) + "**");
+    totals.push_back("100%");
+    PrintRow("**CreateProcess to ready: the parts above added up**", totals);
     // The bare program with ZOLT's DLLs splits the difference in two.
     for (size_t i = 1; i < sides.size(); ++i) {
-        const double part =
-            MeanMark(sides[i - 1].reports, probe_mark::kReady) - MeanMark(sides[i].reports, probe_mark::kReady);
-        row(std::string("Of the difference: ") + sides[i - 1].label + " less " + sides[i].label,
-            std::vector<std::string>(sides.size()), Ms(part), Share(part, difference));
+        std::vector<std::string> cells(sides.size());
+        const double part = FastestTotal(sides, sides[i - 1].reports) - FastestTotal(sides, sides[i].reports);
+        cells.push_back(Ms(part));
+        cells.push_back(Share(part, difference));
+        PrintRow(std::string("Of the difference: ") + sides[i - 1].label + " less " + sides[i].label, cells);
     }
-    std::vector<std::string> afterReady;
-    for (const Side& side : sides)
-        afterReady.push_back(
-            Ms(MeanMark(side.reports, probe_mark::kPainted) - MeanMark(side.reports, probe_mark::kReady)));
-    row("After ready: until every window has had its first paint (not in the figure)", afterReady, "", "");
+    fastestRuns.resize(sides.size() + 2);
+    PrintRow("For comparison: the fastest whole run", fastestRuns);
+    afterReady.resize(sides.size() + 2);
+    PrintRow("After ready: until every window has had its first paint (not in the figure)", afterReady);
 
-    std::printf("\nTiming a call adds about %.1f us to it: %s of %s's time to ready (%d calls), %s of %s's.\n",
-                MeanOf(zolt, [](const ProbeReport& report) { return report.timedCallSeconds; }) * 1e6,
-                Ms(MeanOf(zolt, TimingCost)).c_str(), sides.front().label, TimedCalls(zolt.front()),
-                Ms(MeanOf(bare, TimingCost)).c_str(), sides.back().label);
-}
-
-// ZOLT's steps in the order they happened, each with the time since the step before.
-void PrintStepsTable(const Reports& zolt) {
-    const char* const steps[] = {probe_mark::kEntry,       probe_mark::kSettingsFolder, probe_mark::kApplication,
-                                 probe_mark::kDescription, probe_mark::kLoaded,         probe_mark::kCreationHandler,
-                                 probe_mark::kReady,       probe_mark::kPainted};
-    std::vector<std::pair<double, const char*>> times;
-    for (const char* step : steps) times.push_back({MeanMark(zolt, step), step});
-    std::sort(times.begin(), times.end());
-    std::printf(
-        "\n| ZOLT's start-up, step by step: the step ends at | Time since the step before | Since "
-        "CreateProcess |\n|---|---|---|\n");
-    double before = 0;
-    for (const auto& [time, step] : times) {
-        std::printf("| %s | %s | %s |\n", step, Ms(time - before).c_str(), Ms(time).c_str());
-        before = time;
-    }
+    const ProbeReport& run = zolt.front();
+    std::printf("\nTiming a call adds about %.1f us to it: %s in all to %s's %d timed calls.\n",
+                run.timedCallSeconds * 1e6, Ms(run.timedCallSeconds * TimedCalls(run)).c_str(), sides.front().label,
+                TimedCalls(run));
 }
 
 // Every timed call, for finding the calls behind a part.
 void PrintCallsTable(const std::vector<Side>& sides) {
-    const auto calls = [](const ProbeReport& report) { return report.calls; };
-    std::fprintf(stderr, "\n| Call, to ready: own time (calls) |");
-    for (const Side& side : sides) std::fprintf(stderr, " %s |", side.label);
-    std::fprintf(stderr, "\n|---|");
-    for (size_t i = 0; i < sides.size(); ++i) std::fprintf(stderr, "---|");
-    std::fprintf(stderr, "\n");
-    for (const std::string& name : NamesOf(sides, calls)) {
-        std::fprintf(stderr, "| %s |", name.c_str());
-        for (const Side& side : sides) std::fprintf(stderr, " %s |", Counted(Mean(side.reports, name, calls)).c_str());
-        std::fprintf(stderr, "\n");
-    }
+    PrintHeader("Call, to ready: own time (calls)", sides, {});
+    PrintFastestRows(sides, CallsOf, "");
 }
 
 }  // namespace
@@ -251,30 +248,27 @@ void PrintStartupBreakdown(int runs) {
     std::vector<Side> sides{{"ZOLT", L"StartupProbe.exe", {}},
                             {"Bare with ZOLT's DLLs", L"StartupProbeBareImports.exe", {}},
                             {"Bare", L"StartupProbeBare.exe", {}}};
-    const auto run = [&](const Side& side, Reports& reports) {
-        if (std::optional<ProbeReport> report = RunProbe(bin + L"\\" + side.probe, folder.Path(), reportPath))
-            reports.push_back(std::move(*report));
-    };
+    const auto run = [&](const Side& side) { return RunProbe(bin + L"\\" + side.probe, folder.Path(), reportPath); };
     // One start of each first: the first start of a program reads its file cold.
-    Reports unused;
-    for (const Side& side : sides) run(side, unused);
-    // Each run starts with another side, so that drift of the machine hits all alike.
+    for (const Side& side : sides) run(side);
+    // Each round begins with another side, so that drift of the machine hits all alike.
     for (int i = 0; i < runs; ++i) {
         for (size_t j = 0; j < sides.size(); ++j) {
             Side& side = sides[(static_cast<size_t>(i) + j) % sides.size()];
-            run(side, side.reports);
+            if (std::optional<ProbeReport> report = run(side)) side.reports.push_back(std::move(*report));
         }
     }
-    for (Side& side : sides) {
-        if (side.reports.empty()) return;
-        KeepFastestThird(side.reports);
-    }
+    if (std::any_of(sides.begin(), sides.end(), [](const Side& side) { return side.reports.empty(); })) return;
+
     std::printf(
-        "\nStart-up breakdown: the start-up probes, means of the fastest %zu of %d runs each; the bare "
-        "program once more with ZOLT's DLLs imported.\n",
-        sides.front().reports.size(), runs);
+        "\nStart-up breakdown: the start-up probes, %d runs each; every figure is its fastest run, where the "
+        "machine's other work got least in its way.\n",
+        runs);
     PrintPartsTable(sides);
-    PrintStepsTable(sides.front().reports);
+    PrintHeader("Window: own time of the timed calls on it, to ready (calls)", sides, {});
+    PrintFastestRows(sides, WindowsOf, "");
+    PrintHeader("Step of the start-up: time since the step before", sides, {});
+    PrintFastestRows(sides, StepsOf, "");
     if (std::getenv("ZOLT_BENCH_RAW")) PrintCallsTable(sides);
     std::fflush(stdout);
 }

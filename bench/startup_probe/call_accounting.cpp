@@ -11,20 +11,27 @@ namespace {
 struct Frame {
     Work work;
     const char* label;
+    const void* window;
     double start;
     double nested;  // whole time of the timed calls made inside this one
 };
 
 std::vector<Frame> running;
 WorkTotals totals;
+std::map<const void*, CallTotal> byWindow;
+std::map<const void*, std::string> windowNames;
+std::map<std::string, int> windowsMade;  // by class, for the names
 
-void Add(WorkTotals& to, const Frame& frame, double ownSeconds, int calls) {
-    CallTotal& work = to.work[static_cast<size_t>(frame.work)];
-    work.seconds += ownSeconds;
-    work.calls += calls;
-    CallTotal& label = to.byLabel[frame.label];
-    label.seconds += ownSeconds;
-    label.calls += calls;
+void AddTo(CallTotal& total, double ownSeconds, int calls) {
+    total.seconds += ownSeconds;
+    total.calls += calls;
+}
+
+void Add(WorkTotals& to, std::map<const void*, CallTotal>& toWindows, const Frame& frame, double ownSeconds,
+         int calls) {
+    AddTo(to.work[static_cast<size_t>(frame.work)], ownSeconds, calls);
+    AddTo(to.byLabel[frame.label], ownSeconds, calls);
+    if (frame.window != nullptr) AddTo(toWindows[frame.window], ownSeconds, calls);
 }
 
 }  // namespace
@@ -49,39 +56,52 @@ const char* WorkName(Work work) {
     return "?";
 }
 
-void BeginCall(Work work, const char* label) { running.push_back({work, label, NowSeconds(), 0}); }
+void BeginCall(Work work, const char* label, const void* window) {
+    running.push_back({work, label, window, NowSeconds(), 0});
+}
 
 double EndCall() {
     const Frame frame = running.back();
     running.pop_back();
     const double whole = NowSeconds() - frame.start;
     const double own = whole - frame.nested;
-    Add(totals, frame, own, 1);
+    Add(totals, byWindow, frame, own, 1);
     if (!running.empty()) running.back().nested += whole;
     return own;
 }
 
-void RecordWindowCreation(const std::string& className, double seconds) {
-    CallTotal& total = totals.windowsByClass[className];
-    total.seconds += seconds;
-    ++total.calls;
+void RecordWindowCreation(const void* window, const std::string& className, double seconds) {
+    AddTo(totals.windowsByClass[className], seconds, 1);
+    AddTo(byWindow[window], seconds, 1);
+    windowNames[window] = className + " " + std::to_string(++windowsMade[className]);
 }
+
+void NameWindow(const void* window, std::string name) { windowNames[window] = std::move(name); }
 
 WorkTotals CurrentTotals() {
     WorkTotals now = totals;
+    std::map<const void*, CallTotal> nowByWindow = byWindow;
     const double time = NowSeconds();
     // From the innermost call out: each running call owns its time so far
     // less that of the calls inside it.
     double inner = 0;
     for (auto frame = running.rbegin(); frame != running.rend(); ++frame) {
         const double whole = time - frame->start;
-        Add(now, *frame, whole - frame->nested - inner, 0);
+        Add(now, nowByWindow, *frame, whole - frame->nested - inner, 0);
         inner = whole;
+    }
+    for (const auto& [window, total] : nowByWindow) {
+        const auto name = windowNames.find(window);
+        // Windows that the program did not make itself, such as the desktop.
+        AddTo(now.byWindow[name != windowNames.end() ? name->second : "other windows"], total.seconds, total.calls);
     }
     return now;
 }
 
-void ResetTotals() { totals = WorkTotals{}; }
+void ResetTotals() {
+    totals = WorkTotals{};
+    byWindow.clear();
+}
 
 double TimedCallCost() {
     constexpr int kCalls = 1000;

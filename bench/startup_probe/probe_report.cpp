@@ -14,6 +14,7 @@ constexpr char kMarks[] = "mark";
 constexpr char kWork[] = "work";
 constexpr char kCalls[] = "call";
 constexpr char kWindows[] = "window";
+constexpr char kByWindow[] = "on window";
 constexpr char kCost[] = "cost";
 
 struct FileCloser {
@@ -33,7 +34,7 @@ bool ProbeReport::Write(const std::wstring& path) const {
     const File file(_wfopen(path.c_str(), L"w"));
     if (!file) return false;
     for (const auto& [section, lines] : {std::pair{kMarks, &marks}, std::pair{kWork, &work}, std::pair{kCalls, &calls},
-                                         std::pair{kWindows, &windows}}) {
+                                         std::pair{kWindows, &windows}, std::pair{kByWindow, &byWindow}}) {
         for (const ReportLine& line : *lines)
             std::fprintf(file.get(), "%s\t%s\t%.9f\t%d\n", section, line.name.c_str(), line.seconds, line.count);
     }
@@ -65,6 +66,8 @@ std::optional<ProbeReport> ProbeReport::Read(const std::wstring& path) {
             report.calls.push_back(std::move(line));
         else if (std::strcmp(fields[0], kWindows) == 0)
             report.windows.push_back(std::move(line));
+        else if (std::strcmp(fields[0], kByWindow) == 0)
+            report.byWindow.push_back(std::move(line));
         else if (std::strcmp(fields[0], kCost) == 0)
             report.timedCallSeconds = line.seconds;
     }

@@ -31,9 +31,10 @@ struct ProbeReport {
     std::vector<ReportLine> marks;
     // Own time and number of the timed calls up to ready, from the entry
     // point or, where the probe marks it, from the end of the settings folder.
-    std::vector<ReportLine> work;     // by kind of work
-    std::vector<ReportLine> calls;    // by call
-    std::vector<ReportLine> windows;  // CreateWindowExW by window class
+    std::vector<ReportLine> work;      // by kind of work
+    std::vector<ReportLine> calls;     // by call
+    std::vector<ReportLine> windows;   // CreateWindowExW by window class
+    std::vector<ReportLine> byWindow;  // every timed call on a window, by window
     // What timing one call adds to the times above.
     double timedCallSeconds = 0;
 

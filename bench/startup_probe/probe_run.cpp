@@ -46,6 +46,7 @@ void ProbeRun::TakeTotals() {
         report_.work.push_back({WorkName(static_cast<Work>(i)), totals.work[i].seconds, totals.work[i].calls});
     report_.calls = Lines(totals.byLabel);
     report_.windows = Lines(totals.windowsByClass);
+    report_.byWindow = Lines(totals.byWindow);
 }
 
 double ProbeRun::SinceStart() const { return NowSeconds() - setupSeconds_ - start_; }

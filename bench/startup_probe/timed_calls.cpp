@@ -87,6 +87,15 @@ Classified AppBarMessage(DWORD message, PAPPBARDATA) {
     return {Work::Layout, "SHAppBarMessage, other messages"};
 }
 
+// The window that a call works on: its first argument, when that is one.
+template <typename First, typename... Rest>
+const void* WindowOf(First first, Rest...) {
+    if constexpr (std::is_same_v<First, HWND>)
+        return first;
+    else
+        return nullptr;
+}
+
 template <size_t N>
 struct FunctionName {
     constexpr FunctionName(const char (&text)[N]) { std::copy_n(text, N, value); }
@@ -115,10 +124,10 @@ struct Timed<name, kind, Result(WINAPI*)(Args...), after> {
 
     static TimedCall Begin(Args... args) {
         if constexpr (std::is_same_v<decltype(kind), Work>) {
-            return TimedCall(kind, name.value);
+            return TimedCall(kind, name.value, WindowOf(args...));
         } else {
             const Classified call = kind(args...);
-            return TimedCall(call.work, call.label);
+            return TimedCall(call.work, call.label, WindowOf(args...));
         }
     }
 
@@ -142,7 +151,7 @@ HWND WINAPI TimedCreateWindow(DWORD exStyle, const wchar_t* className, const wch
     BeginCall(Work::WindowCreation, "CreateWindowExW");
     const HWND window = originalCreateWindow(exStyle, className, windowName, style, x, y, width, height, parent, menu,
                                              instance, parameter);
-    RecordWindowCreation(ClassLabel(className), EndCall());
+    RecordWindowCreation(window, ClassLabel(className), EndCall());
     return window;
 }
 

@@ -3,6 +3,7 @@
 // its Win32 calls timed. See probe_run.h for the command line.
 #include <windows.h>
 
+#include "bench/startup_probe/call_accounting.h"
 #include "bench/startup_probe/probe_run.h"
 #include "bench/timing.h"
 #include "classlib/ui/application.h"
@@ -13,6 +14,11 @@ namespace {
 
 bench::ProbeRun* probe = nullptr;  // not owned: lives in wWinMain
 
+// Names the control's window in the totals by window, if it has one by now.
+void NameWindow(classlib::TWinControl* control, const char* name) {
+    if (control->HandleAllocated()) bench::NameWindow(control->Handle(), name);
+}
+
 // The main window with its description and creation handler marked.
 class ProbedMainForm : public folder_tool::TMainForm {
 public:
@@ -22,6 +28,16 @@ protected:
     void ReadDescription() override {
         TMainForm::ReadDescription();
         probe->Mark(bench::probe_mark::kDescription);
+        NameWindow(this, "form");
+        for (const auto& [control, name] : {std::pair<classlib::TWinControl*, const char*>{MemoDir, "MemoDir"},
+                                            {EditPath, "EditPath"},
+                                            {EditDir, "EditDir"},
+                                            {PanelBtn, "PanelBtn"},
+                                            {BtnOption, "BtnOption"},
+                                            {BtnOK, "BtnOK"},
+                                            {BtnCancel, "BtnCancel"},
+                                            {BtnMany, "BtnMany"}})
+            NameWindow(control, name);
         OnCreate = [formCreate = std::move(OnCreate)](classlib::TObject* sender) {
             probe->Mark(bench::probe_mark::kLoaded);
             formCreate(sender);
@@ -46,6 +62,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     application.SetMainFormOnTaskBar(true);
     application.SetTitle(L"ZOLT");
     run.Mark(bench::probe_mark::kApplication);
+    bench::NameWindow(application.Handle(), "hidden application window");
     try {
         application.CreateForm<ProbedMainForm>();
     } catch (...) {
