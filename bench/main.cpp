@@ -1,6 +1,7 @@
 // Measures ZOLT's paths side by side with the limits of the machine and
 // prints one Markdown table. Usage: zolt_bench [pairs [startup|breakdown|folders|hook]]
-// With ZOLT_BENCH_RAW set, each pair's times go to stderr, to judge the noise.
+// With ZOLT_BENCH_RAW set, each pair's times go to stderr, to judge the noise,
+// and the start-up breakdown also lists every timed call.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
