@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     if (wanted("folders"))
         for (bench::Row& row : bench::FolderFigures(pairs)) rows.push_back(std::move(row));
     if (wanted("hook")) rows.push_back(bench::HookFigure(pairs));
-    bench::PrintTable(rows);
+    if (!rows.empty()) bench::PrintTable(rows);
     if (wanted("breakdown")) bench::PrintStartupBreakdown(2 * pairs + 1);
     return 0;
 }
