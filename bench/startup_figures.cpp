@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/desktop_keeper.h"
 #include "bench/timing.h"
 #include "classlib/system/unique_handle.h"
 #include "tests/support/process.h"
@@ -71,15 +72,6 @@ std::string MemoryText(const std::vector<Run>& runs) {
         workingSet.push_back(run.workingSetBytes);
     }
     return Megabytes(Median(privateBytes)) + " / " + Megabytes(Median(workingSet));
-}
-
-// Wine ends its desktop process when the last program with a window goes and
-// starts it again for the next one; Windows keeps its desktop. A small window
-// of ours keeps the desktop up, so that each start measures the program alone.
-classlib::UniqueHwnd KeepDesktopUp() {
-    return classlib::UniqueHwnd(::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"",
-                                                  WS_POPUP | WS_VISIBLE, 0, 0, 1, 1, nullptr, nullptr, nullptr,
-                                                  nullptr));
 }
 
 }  // namespace
