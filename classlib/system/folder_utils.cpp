@@ -31,14 +31,19 @@ size_t FolderPartLength(std::wstring_view path) {
 
 }  // namespace
 
-bool ForceDirectories(const std::wstring& path) {
+bool ForceDirectories(const std::wstring& path, const FolderMadeFn& onMade) {
+    const auto make = [&onMade](const std::wstring& level) {
+        if (!CreateDir(level)) return false;
+        if (onMade) onMade(level);
+        return true;
+    };
     // The usual case, a new folder in an existing one, costs one call; the
     // walk below runs only when that fails. A path whose parent part is empty
     // (relative or root-relative) is left to the walk, which refuses it.
     std::wstring level(path, 0, !path.empty() && path.back() == L'\\' ? path.size() - 1 : path.size());
     size_t parentLength = FolderPartLength(level);
     if (parentLength > 0 && level[parentLength - 1] == L'\\') --parentLength;
-    if (parentLength > 0 && CreateDir(level)) return true;
+    if (parentLength > 0 && make(level)) return true;
 
     // Every level visited is a prefix of `path`, so the walk up keeps only
     // lengths. It is a loop, not recursion: a long path has thousands of levels.
@@ -54,7 +59,7 @@ bool ForceDirectories(const std::wstring& path) {
         }
         const size_t folderPart = FolderPartLength(level);
         if (length < 3 || folderPart == length) {
-            ok = CreateDir(level);
+            ok = make(level);
             break;
         }
         levelsToCreate.push_back(length);
@@ -62,7 +67,7 @@ bool ForceDirectories(const std::wstring& path) {
     }
     for (; ok && !levelsToCreate.empty(); levelsToCreate.pop_back()) {
         level.assign(path, 0, levelsToCreate.back());
-        ok = CreateDir(level);
+        ok = make(level);
     }
     return ok;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Folder helpers: existence test, single-folder and create-with-parents.
+#include <functional>
 #include <string>
 
 namespace classlib {
@@ -11,8 +12,11 @@ bool DirectoryExists(const std::wstring& path);
 // Creates exactly one folder with default security.
 bool CreateDir(const std::wstring& path);
 
+// Told the path of each folder as it is made, parents first.
+using FolderMadeFn = std::function<void(const std::wstring& path)>;
+
 // Creates a folder and every missing parent. An existing folder is success.
 // Levels created before a failure are left in place.
-bool ForceDirectories(const std::wstring& path);
+bool ForceDirectories(const std::wstring& path, const FolderMadeFn& onMade = nullptr);
 
 }  // namespace classlib

@@ -3,6 +3,9 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "classlib/system/unique_handle.h"
 #include "tests/support/scratch_folder.h"
 
@@ -43,6 +46,28 @@ TEST(ForceDirectories, CreatesEveryMissingLevel) {
     EXPECT_TRUE(ForceDirectories(deep));  // existing is success
     EXPECT_TRUE(ForceDirectories(scratch.Path() + L"\\a\\d"));
     EXPECT_TRUE(DirectoryExists(scratch.Path() + L"\\a\\d"));
+}
+
+TEST(ForceDirectories, TellsEveryLevelItMakesAndNoOther) {
+    test_support::ScratchFolder scratch;
+    const std::wstring root = scratch.Path();
+    std::vector<std::wstring> made;
+    const classlib::FolderMadeFn record = [&made](const std::wstring& path) { made.push_back(path); };
+    const struct {
+        std::wstring path;
+        bool ok;
+        std::vector<std::wstring> made;
+    } cases[] = {
+        {root + L"\\a\\b\\c\\", true, {root + L"\\a", root + L"\\a\\b", root + L"\\a\\b\\c"}},
+        {root + L"\\a\\b\\d", true, {root + L"\\a\\b\\d"}},  // one call, parent there
+        {root + L"\\a\\b", true, {}},                        // there already
+        {root + L"\\x\\bad\"\\y", false, {root + L"\\x"}},   // made before the failure
+    };
+    for (const auto& c : cases) {
+        made.clear();
+        EXPECT_EQ(ForceDirectories(c.path, record), c.ok) << testing::PrintToString(c.path);
+        EXPECT_EQ(made, c.made) << testing::PrintToString(c.path);
+    }
 }
 
 TEST(ForceDirectories, FailureKeepsEarlierLevels) {
