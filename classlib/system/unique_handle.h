@@ -3,6 +3,7 @@
 // line below: its invalid value and how it is released.
 #include <windows.h>
 #include <shellapi.h>
+#include <shtypes.h>
 
 #include <utility>
 
@@ -61,6 +62,9 @@ CLASSLIB_HANDLE_TRAITS(UniqueHhook, HHOOK, nullptr, ::UnhookWindowsHookEx(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHdcScreen, HDC, nullptr, ::ReleaseDC(nullptr, h));
 CLASSLIB_HANDLE_TRAITS(UniqueFindHandle, HANDLE, INVALID_HANDLE_VALUE, ::FindClose(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHdrop, HDROP, nullptr, ::DragFinish(h));
+CLASSLIB_HANDLE_TRAITS(UniquePidl, LPITEMIDLIST, nullptr, ::CoTaskMemFree(h));
+CLASSLIB_HANDLE_TRAITS(UniqueCoTaskString, LPWSTR, nullptr, ::CoTaskMemFree(h));
+CLASSLIB_HANDLE_TRAITS(UniqueThreadTimer, UINT_PTR, 0, ::KillTimer(nullptr, h));
 
 #undef CLASSLIB_HANDLE_TRAITS
 
