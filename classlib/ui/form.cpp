@@ -192,8 +192,10 @@ void TCustomForm::CreateWindowHandleDone() {
 void TCustomForm::ScaleTo(int ppi) {
     clientWidth_ = MulDiv(clientWidth_, ppi, currentPPI_);
     clientHeight_ = MulDiv(clientHeight_, ppi, currentPPI_);
-    Font().SetHeight(MulDiv(Font().Height(), ppi, currentPPI_));
+    // Bounds first: a control whose height follows its font (an edit) takes
+    // that height when the new font arrives, instead of having it scaled twice.
     ScaleChildren(this, currentPPI_, ppi);
+    Font().SetHeight(MulDiv(Font().Height(), ppi, currentPPI_));
     currentPPI_ = ppi;
 }
 
