@@ -17,12 +17,15 @@ bool ConsistsOnlyOf(std::wstring_view name, wchar_t c) {
 
 }  // namespace
 
-bool IsValidFolderName(std::wstring_view name) {
-    if (name.find_first_of(kForbidden) != std::wstring_view::npos) return false;
-    if (name.find(L"\\\\") != std::wstring_view::npos) return false;
-    if (!name.empty() && name.front() == L'\\') return false;
-    if (ConsistsOnlyOf(name, L' ')) return false;
-    return !ConsistsOnlyOf(name, kIdeographicSpace);
+TNameCheck CheckFolderName(std::wstring_view name) {
+    if (const size_t at = name.find_first_of(kForbidden); at != std::wstring_view::npos)
+        return {TNameFault::ForbiddenCharacter, name[at]};
+    if (name.find(L"\\\\") != std::wstring_view::npos) return {TNameFault::DoubledSeparator};
+    if (!name.empty() && name.front() == L'\\') return {TNameFault::LeadingSeparator};
+    if (ConsistsOnlyOf(name, L' ') || ConsistsOnlyOf(name, kIdeographicSpace)) return {TNameFault::OnlySpaces};
+    return {};
 }
+
+bool IsValidFolderName(std::wstring_view name) { return CheckFolderName(name).Fault == TNameFault::None; }
 
 }  // namespace folder_tool

@@ -1,6 +1,6 @@
 #include "folder_tool/name_list.h"
 
-#include "folder_tool/folder_name_rules.h"
+#include "folder_tool/name_verdict.h"
 
 namespace folder_tool {
 
@@ -18,29 +18,11 @@ bool NameLines::Next(std::wstring_view& line) noexcept {
 }
 
 bool IsSingleNameAcceptable(std::wstring_view target, std::wstring_view name, const FolderExistsFn& folderExists) {
-    if (name.empty() || !IsValidFolderName(name)) return false;
-    std::wstring path(target);
-    if (!folderExists(path)) return false;
-    path += L'\\';
-    path.append(name);
-    return !folderExists(path);
+    return JudgeSingleName(target, name, folderExists).Acceptable;
 }
 
 bool IsNameListAcceptable(std::wstring_view target, std::wstring_view text, const FolderExistsFn& folderExists) {
-    // The verdict is the same whichever is tested first; a missing target
-    // spares a look-up per line.
-    std::wstring path(target);
-    if (!folderExists(path)) return false;
-    path += L'\\';
-    const size_t prefixLength = path.size();
-    NameLines lines(text);
-    for (std::wstring_view line; lines.Next(line);) {
-        if (line.empty()) return false;
-        path.resize(prefixLength);  // keeps the storage: no allocation per line
-        path.append(line);
-        if (folderExists(path) || !IsValidFolderName(line)) return false;
-    }
-    return true;
+    return JudgeNameList(target, text, folderExists).Acceptable;
 }
 
 }  // namespace folder_tool

@@ -1,0 +1,65 @@
+#include "folder_tool/name_verdict.h"
+
+#include "folder_tool/folder_name_rules.h"
+
+namespace folder_tool {
+
+namespace {
+
+const wchar_t kTargetMissing[] = L"作成先のフォルダーがありません";
+const wchar_t kFolderExists[] = L"同じ名前のフォルダーがあります";
+const wchar_t kEmptyLine[] = L"空の行です";
+
+TNameVerdict Refused(std::wstring reason) { return {false, std::move(reason)}; }
+
+std::wstring FaultText(const TNameCheck& check) {
+    switch (check.Fault) {
+        case TNameFault::ForbiddenCharacter: return std::wstring(L"次の文字は使えません: ") + check.Character;
+        case TNameFault::DoubledSeparator: return L"\\ を続けて使うことはできません";
+        case TNameFault::LeadingSeparator: return L"名前の先頭に \\ は使えません";
+        case TNameFault::OnlySpaces: return L"空白だけの名前は使えません";
+        case TNameFault::None: break;
+    }
+    return {};
+}
+
+TNameVerdict RefusedLine(int number, const std::wstring& reason) {
+    return Refused(std::to_wstring(number) + L" 行目: " + reason);
+}
+
+}  // namespace
+
+TNameVerdict JudgeSingleName(std::wstring_view target, std::wstring_view name, const FolderExistsFn& folderExists) {
+    if (name.empty()) return {};
+    if (const TNameCheck check = CheckFolderName(name); check.Fault != TNameFault::None)
+        return Refused(FaultText(check));
+    std::wstring path(target);
+    if (!folderExists(path)) return Refused(kTargetMissing);
+    path += L'\\';
+    path.append(name);
+    if (folderExists(path)) return Refused(kFolderExists);
+    return {true, {}};
+}
+
+TNameVerdict JudgeNameList(std::wstring_view target, std::wstring_view text, const FolderExistsFn& folderExists) {
+    // The verdict is the same whichever is tested first; a missing target
+    // spares a look-up per line.
+    std::wstring path(target);
+    if (!folderExists(path)) return Refused(kTargetMissing);
+    path += L'\\';
+    const size_t prefixLength = path.size();
+    NameLines lines(text);
+    int number = 0;
+    for (std::wstring_view line; lines.Next(line);) {
+        ++number;
+        if (line.empty()) return RefusedLine(number, kEmptyLine);
+        path.resize(prefixLength);  // keeps the storage: no allocation per line
+        path.append(line);
+        if (folderExists(path)) return RefusedLine(number, kFolderExists);
+        if (const TNameCheck check = CheckFolderName(line); check.Fault != TNameFault::None)
+            return RefusedLine(number, FaultText(check));
+    }
+    return {true, {}};
+}
+
+}  // namespace folder_tool

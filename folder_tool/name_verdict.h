@@ -1,0 +1,27 @@
+#pragma once
+// The two OK rules with the reason behind a refusal, worked out in one pass
+// so that the state of OK and the reason shown never disagree.
+#include <string>
+#include <string_view>
+
+#include "folder_tool/name_list.h"
+
+namespace folder_tool {
+
+struct TNameVerdict {
+    bool Acceptable = false;
+    // Why OK stays disabled, for the user; empty when OK is enabled and
+    // when nothing has been typed.
+    std::wstring Reason;
+};
+
+// Single-name mode: the name is not empty, passes the rules, the target
+// exists and target + "\" + name does not.
+TNameVerdict JudgeSingleName(std::wstring_view target, std::wstring_view name, const FolderExistsFn& folderExists);
+
+// Multiple mode: the target exists and no line is bad (empty, naming an
+// existing folder below the target, or refused by the rules). The first bad
+// line is named by its number.
+TNameVerdict JudgeNameList(std::wstring_view target, std::wstring_view text, const FolderExistsFn& folderExists);
+
+}  // namespace folder_tool
