@@ -32,6 +32,9 @@ const wchar_t kCancelMultiple[] = L"キャンセル(&Q)";
 const wchar_t kSettingsFile[] = L"ZOLT.ini";
 const wchar_t kWindowSection[] = L"Window";
 
+// A length in pixels at one scale, taken to another.
+int Rescaled(int pixels, int fromPPI, int toPPI) { return ::MulDiv(pixels, toPPI, fromPPI); }
+
 }  // namespace
 
 TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {}
@@ -141,18 +144,9 @@ void TMainForm::FormCreate(TObject*) {
 
     if (const std::wstring menuFont = Screen().MenuFontName(); !menuFont.empty()) Font().SetName(menuFont);
 
-    BtnOK->SetCaption(kOkSingle);
-    BtnOK->SetDefault(true);
-    BtnCancel->SetCaption(kCancelSingle);
-    BtnCancel->SetCancel(true);
-
-    EditDir->SetVisible(true);
-    MemoDir->SetVisible(false);
-    BtnMany->SetCaption(kOfferMultiple);
-
     // 1.8 panel heights stand for the panel plus the title bar and borders.
     MHeight = PanelBtn->Height() * 18 / 10 + EditPath->Height() + EditDir->Height();
-    SetHeight(MHeight);
+    ApplyEntryMode(true);
     // Applying the top-most choice shows the window: done once it is laid out,
     // so the changes above cost no repainting of a visible window.
     PPMostTopClick(PPMostTop);
@@ -166,6 +160,16 @@ void TMainForm::FormShow(TObject*) { EditDir->SetFocus(); }
 void TMainForm::FormCloseQuery(TObject*, bool& CanClose) {
     WriteWindowSettings();
     CanClose = true;
+}
+
+void TMainForm::WndProc(TMessage& message) {
+    const int oldPPI = CurrentPPI();
+    TForm::WndProc(message);
+    if (message.Msg == WM_DPICHANGED) {
+        // The form has scaled its controls; the single-name height follows.
+        MHeight = Rescaled(MHeight, oldPPI, CurrentPPI());
+        SetHeight(IsSingleNameMode() ? MHeight : 2 * MHeight);
+    }
 }
 
 void TMainForm::ReadWindowSettings() {
@@ -203,9 +207,10 @@ void TMainForm::MemoDirChange(TObject*) {
     BtnOK->SetEnabled(IsNameListAcceptable(EditPath->Text(), MemoDir->Text(), DirectoryExists));
 }
 
-void TMainForm::BtnManyClick(TObject*) {
-    const bool toSingle = !IsSingleNameMode();
-    BtnMany->SetCaption(toSingle ? kOfferMultiple : kOfferSingle);
+void TMainForm::BtnManyClick(TObject*) { ApplyEntryMode(!IsSingleNameMode()); }
+
+void TMainForm::ApplyEntryMode(bool singleName) {
+    BtnMany->SetCaption(singleName ? kOfferMultiple : kOfferSingle);
     EditDir->Clear();  // re-evaluates OK with an empty name: disabled
     {
         // Emptying the list must not re-evaluate OK: an empty list passes.
@@ -213,17 +218,19 @@ void TMainForm::BtnManyClick(TObject*) {
         MemoDir->Clear();
         MemoDir->OnChange = onChange;
     }
-    MemoDir->SetVisible(!toSingle);
-    EditDir->SetVisible(toSingle);
-    SetHeight(toSingle ? MHeight : Height() * 2);
-    if (toSingle)
-        EditDir->SetFocus();
+    MemoDir->SetVisible(!singleName);
+    EditDir->SetVisible(singleName);
+    SetHeight(singleName ? MHeight : 2 * MHeight);
+    TWinControl* entry = singleName ? static_cast<TWinControl*>(EditDir) : MemoDir;
+    // Before the window shows, the focus goes where it will show.
+    if (Visible())
+        entry->SetFocus();
     else
-        MemoDir->SetFocus();
-    BtnOK->SetCaption(toSingle ? kOkSingle : kOkMultiple);
-    BtnOK->SetDefault(toSingle);
-    BtnCancel->SetCaption(toSingle ? kCancelSingle : kCancelMultiple);
-    BtnCancel->SetCancel(toSingle);
+        SetActiveControl(entry);
+    BtnOK->SetCaption(singleName ? kOkSingle : kOkMultiple);
+    BtnOK->SetDefault(singleName);
+    BtnCancel->SetCaption(singleName ? kCancelSingle : kCancelMultiple);
+    BtnCancel->SetCancel(singleName);
 }
 
 void TMainForm::BtnOKClick(TObject*) {

@@ -34,7 +34,7 @@ public:
 
     // The Explorer window to refresh after a creation, or null.
     HWND MExp = nullptr;
-    // Outer window height in single-name mode.
+    // Outer window height in single-name mode, at the current scale.
     int MHeight = 0;
 
     bool IsSingleNameMode() const;
@@ -53,10 +53,13 @@ public:
 
 protected:
     void ReadDescription() override;
+    void WndProc(classlib::TMessage& message) override;
 
 private:
     void ReadWindowSettings();
     void WriteWindowSettings();
+    // Puts the controls in one entry mode; typed text does not survive it.
+    void ApplyEntryMode(bool singleName);
     // Remembers the Explorer window that lay behind the program, if any.
     void FindExplorer();
     void ReevaluateOk();

@@ -351,6 +351,54 @@ TEST_F(MainWindow, HeightDoublesInMultipleModeAndComesBackExactly) {
     EXPECT_EQ(form.MemoDir->Top() + form.MemoDir->Height(), form.PanelBtn->Top());
 }
 
+TEST_F(MainWindow, HeightFollowsTheMonitorScaleThroughModeSwitches) {
+    TMainForm& form = *form_;
+    ASSERT_EQ(form.CurrentPPI(), 96);
+    const int designHeight = form.MHeight;
+    // Moves the window to a monitor of `ppi` the way the system does: the
+    // suggested rectangle keeps the window's proportions.
+    const auto moveToMonitor = [&](int ppi) {
+        RECT rect{};
+        ::GetWindowRect(form.Handle(), &rect);
+        const int from = form.CurrentPPI();
+        RECT suggested{rect.left, rect.top, rect.left + ::MulDiv(rect.right - rect.left, ppi, from),
+                       rect.top + ::MulDiv(rect.bottom - rect.top, ppi, from)};
+        ::SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(ppi, ppi), reinterpret_cast<LPARAM>(&suggested));
+    };
+    // In single-name mode the buttons sit below the name field, whole.
+    const auto buttonsWhole = [&] {
+        return form.PanelBtn->Top() >= form.EditDir->Top() + form.EditDir->Height() &&
+               form.PanelBtn->Top() + form.PanelBtn->Height() == form.ClientSize().cy;
+    };
+    const auto layout = [&] {
+        return std::vector<int>{form.EditDir->Top(), form.EditDir->Height(), form.PanelBtn->Top(),
+                                form.PanelBtn->Height()};
+    };
+    const std::vector<int> designLayout = layout();
+
+    moveToMonitor(144);
+    const int scaledHeight = ::MulDiv(designHeight, 144, 96);
+    EXPECT_EQ(form.MHeight, scaledHeight);
+    EXPECT_EQ(OuterHeight(form.Handle()), scaledHeight);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        SwitchMode();
+        EXPECT_EQ(OuterHeight(form.Handle()), 2 * scaledHeight);
+        SwitchMode();
+        EXPECT_EQ(OuterHeight(form.Handle()), scaledHeight);
+        EXPECT_TRUE(buttonsWhole());
+    }
+
+    // Back to 96 DPI while in multiple mode, then to single-name mode.
+    SwitchMode();
+    moveToMonitor(96);
+    EXPECT_EQ(OuterHeight(form.Handle()), 2 * designHeight);
+    SwitchMode();
+    EXPECT_EQ(form.MHeight, designHeight);
+    EXPECT_EQ(OuterHeight(form.Handle()), designHeight);
+    EXPECT_EQ(layout(), designLayout);
+}
+
 TEST_F(MainWindow, EnterInSingleNameModePressesOkOnlyWhenEnabledAndNoModifierHeld) {
     const std::wstring created = scratch_.Path() + L"\\2024\\report";
     PressKey(VK_RETURN);  // OK disabled: the field gets the key
