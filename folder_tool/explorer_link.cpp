@@ -20,6 +20,27 @@ bool IsExplorerFolderWindow(std::wstring_view className) {
     return className == L"CabinetWClass" || className == L"ExploreWClass";
 }
 
+// Whether the thread behind a window takes a message within `timeoutMs`.
+bool Answers(HWND window, DWORD timeoutMs) {
+    DWORD_PTR result = 0;
+    return ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, timeoutMs, &result) != 0;
+}
+
+struct FolderWindowsCheck {
+    DWORD timeoutMs;
+    bool any = false;
+    bool allAnswer = true;
+};
+
+BOOL CALLBACK CheckFolderWindow(HWND window, LPARAM parameter) {
+    auto& check = *reinterpret_cast<FolderWindowsCheck*>(parameter);
+    std::array<wchar_t, kClassNameCapacity> buffer;
+    if (!IsExplorerFolderWindow(ClassNameOf(window, buffer))) return TRUE;
+    check.any = true;
+    check.allAnswer = Answers(window, check.timeoutMs);
+    return check.allAnswer;
+}
+
 }  // namespace
 
 HWND FindExplorerWindow(HWND appWindow, HWND current, bool taskbarAlwaysOnTop) {
@@ -35,6 +56,14 @@ HWND FindExplorerWindow(HWND appWindow, HWND current, bool taskbarAlwaysOnTop) {
         if (behind && IsExplorerFolderWindow(ClassNameOf(behind, buffer))) return behind;
     }
     return current;
+}
+
+bool ExplorerWindowsAnswer(DWORD timeoutMs) {
+    FolderWindowsCheck check{timeoutMs};
+    ::EnumWindows(CheckFolderWindow, reinterpret_cast<LPARAM>(&check));
+    if (!check.any || !check.allAnswer) return false;
+    const HWND shell = ::GetShellWindow();
+    return shell == nullptr || Answers(shell, timeoutMs);
 }
 
 void PostExplorerRefresh(HWND explorer) {

@@ -11,6 +11,11 @@ namespace folder_tool {
 // folder window. Otherwise returns `current` unchanged.
 HWND FindExplorerWindow(HWND appWindow, HWND current, bool taskbarAlwaysOnTop);
 
+// Whether an Explorer folder window is open and the threads of every one
+// of them, and of the shell's desktop window, take a message within
+// `timeoutMs` each. Calls into Explorer go only to threads that answer.
+bool ExplorerWindowsAnswer(DWORD timeoutMs);
+
 // Posts F5 down and up, which makes Explorer refresh its view.
 void PostExplorerRefresh(HWND explorer);
 

@@ -125,4 +125,49 @@ TEST(PostExplorerRefresh, PostsF5DownThenUp) {
     EXPECT_EQ(ReceivedKeys(), test_support::kRefreshKeys);
 }
 
+// An Explorer folder window whose thread takes no messages until released.
+class StuckFolderWindow {
+public:
+    StuckFolderWindow() {
+        thread_.reset(::CreateThread(nullptr, 0, Run, this, 0, nullptr));
+        EXPECT_EQ(::WaitForSingleObject(ready_.get(), 10000), WAIT_OBJECT_0);
+    }
+    ~StuckFolderWindow() {
+        ::SetEvent(release_.get());
+        ::WaitForSingleObject(thread_.get(), 10000);
+    }
+    StuckFolderWindow(const StuckFolderWindow&) = delete;
+    StuckFolderWindow& operator=(const StuckFolderWindow&) = delete;
+
+    bool released() const { return ::WaitForSingleObject(release_.get(), 0) == WAIT_OBJECT_0; }
+
+private:
+    static DWORD WINAPI Run(void* parameter) {
+        auto* self = static_cast<StuckFolderWindow*>(parameter);
+        const UniqueHwnd window(::CreateWindowExW(0, L"CabinetWClass", L"stuck", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                                                  nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+        ::SetEvent(self->ready_.get());
+        ::WaitForSingleObject(self->release_.get(), 30000);
+        return 0;
+    }
+
+    classlib::UniqueKernelHandle ready_{::CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    classlib::UniqueKernelHandle release_{::CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    classlib::UniqueKernelHandle thread_;
+};
+
+TEST(ExplorerWindowsAnswer, OnlyWhenAFolderWindowIsOpenAndEveryOneAnswers) {
+    RegisterStandIns();
+    EXPECT_FALSE(folder_tool::ExplorerWindowsAnswer(100));  // none open
+
+    const UniqueHwnd folder(::CreateWindowExW(0, L"ExploreWClass", L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                                              nullptr, ::GetModuleHandleW(nullptr), nullptr));
+    ASSERT_TRUE(folder);
+    EXPECT_TRUE(folder_tool::ExplorerWindowsAnswer(100));
+
+    const StuckFolderWindow stuck;
+    EXPECT_FALSE(folder_tool::ExplorerWindowsAnswer(100));
+    EXPECT_FALSE(stuck.released());  // the answer came while the thread was still stuck
+}
+
 }  // namespace
