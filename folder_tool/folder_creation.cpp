@@ -42,6 +42,12 @@ bool CreateListedFolders(std::wstring_view target, std::wstring_view text, const
     return anySucceeded;
 }
 
-std::wstring CreationFailedText(const std::wstring& path) { return path + L"\r\n作成できません。"; }
+std::wstring CreationFailedText(const std::vector<std::wstring>& paths) {
+    std::wstring text;
+    const size_t listed = paths.size() < kListedFailures ? paths.size() : kListedFailures;
+    for (size_t i = 0; i < listed; ++i) text += paths[i] + L"\r\n";
+    if (paths.size() > listed) text += L"ほか " + std::to_wstring(paths.size() - listed) + L" 件\r\n";
+    return text + L"作成できません。";
+}
 
 }  // namespace folder_tool

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace folder_tool {
 
@@ -19,7 +20,9 @@ bool CreateNamedFolder(std::wstring_view target, std::wstring_view name, const C
 // at least one line succeeded.
 bool CreateListedFolders(std::wstring_view target, std::wstring_view text, const CreationFailedFn& onFailure);
 
-// The message shown for a folder that could not be created.
-std::wstring CreationFailedText(const std::wstring& path);
+// The message for the folders that could not be created: each path on a
+// line of its own, at most kListedFailures of them and a count of the rest.
+inline constexpr size_t kListedFailures = 20;
+std::wstring CreationFailedText(const std::vector<std::wstring>& paths);
 
 }  // namespace folder_tool

@@ -1,6 +1,7 @@
 #include "folder_tool/main_form.h"
 
 #include <utility>
+#include <vector>
 
 #include "classlib/system/folder_utils.h"
 #include "classlib/system/mem_ini_file.h"
@@ -34,6 +35,18 @@ const wchar_t kWindowSection[] = L"Window";
 
 // A length in pixels at one scale, taken to another.
 int Rescaled(int pixels, int fromPPI, int toPPI) { return ::MulDiv(pixels, toPPI, fromPPI); }
+
+// Holds a flag up while an operation runs, however it ends.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RaisedFlag() { flag_ = false; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+private:
+    bool& flag_;
+};
 
 }  // namespace
 
@@ -158,6 +171,13 @@ void TMainForm::FormCreate(TObject*) {
 void TMainForm::FormShow(TObject*) { EditDir->SetFocus(); }
 
 void TMainForm::FormCloseQuery(TObject*, bool& CanClose) {
+    // OK closes the window itself once it has reported everything. A close
+    // asked for meanwhile would end its box early and write the settings
+    // twice, so it waits for that one.
+    if (okRunning_) {
+        CanClose = false;
+        return;
+    }
     WriteWindowSettings();
     CanClose = true;
 }
@@ -234,11 +254,25 @@ void TMainForm::ApplyEntryMode(bool singleName) {
 }
 
 void TMainForm::BtnOKClick(TObject*) {
-    const auto report = [](const std::wstring& path) { ShowMessagePos(CreationFailedText(path), -1, -1); };
-    const bool created = IsSingleNameMode() ? CreateNamedFolder(EditPath->Text(), EditDir->Text(), report)
-                                            : CreateListedFolders(EditPath->Text(), MemoDir->Text(), report);
-    if (created && MExp != nullptr) PostExplorerRefresh(MExp);
+    // Automation can click the button while OK's own box is up, since only
+    // the form is disabled then: OK runs once.
+    if (okRunning_) return;
+    {
+        const RaisedFlag running(okRunning_);
+        CreateFolders();
+    }
     Close();
+}
+
+void TMainForm::CreateFolders() {
+    const std::wstring target = EditPath->Text();
+    std::vector<std::wstring> failed;
+    const auto onFailure = [&failed](const std::wstring& path) { failed.push_back(path); };
+    const bool created = IsSingleNameMode() ? CreateNamedFolder(target, EditDir->Text(), onFailure)
+                                            : CreateListedFolders(target, MemoDir->Text(), onFailure);
+    // Every line has been tried; one box tells of all that failed.
+    if (!failed.empty()) ShowMessagePos(CreationFailedText(failed), -1, -1);
+    if (created && MExp != nullptr) PostExplorerRefresh(MExp);
 }
 
 void TMainForm::BtnCancelClick(TObject*) { Close(); }

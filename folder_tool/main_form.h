@@ -60,9 +60,13 @@ private:
     void WriteWindowSettings();
     // Puts the controls in one entry mode; typed text does not survive it.
     void ApplyEntryMode(bool singleName);
+    // Creates the folders and reports what failed.
+    void CreateFolders();
     // Remembers the Explorer window that lay behind the program, if any.
     void FindExplorer();
     void ReevaluateOk();
+
+    bool okRunning_ = false;
 };
 
 }  // namespace folder_tool

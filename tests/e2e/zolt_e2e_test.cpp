@@ -140,6 +140,65 @@ TEST_F(Zolt, MultipleModeReportsTheFolderThatCannotBeMadeAndMakesTheOthers) {
     EXPECT_EQ(ReceivedKeys(), kRefreshKeys);
 }
 
+TEST_F(Zolt, EveryFailureOfAListComesInOneBoxAfterTheLastLine) {
+    const auto explorer = MakeForegroundWindow(L"CabinetWClass");
+    ASSERT_TRUE(explorer);
+    const ZoltWindow zolt = Start(Quoted(target_));
+    ASSERT_NE(zolt.list, nullptr);
+
+    // 25 lines that cannot be made between two that can.
+    std::wstring list = L"first\r\n";
+    std::wstring expected;
+    for (int i = 1; i <= 25; ++i) {
+        const std::wstring name = L"bad\"" + std::to_wstring(i);
+        list += name + L"\r\n";
+        if (i <= 20) expected += target_ + L"\\" + name + L"\r\n";
+    }
+    list += L"last";
+    expected += L"ほか 5 件\r\n作成できません。";
+
+    ::SendMessageW(zolt.Button(L"複数(&M)"), BM_CLICK, 0, 0);
+    Paste(zolt.list, list);
+    ::PostMessageW(zolt.list, WM_SYSCHAR, L'l', 0);
+
+    const HWND box = WaitForMessageBox(process_->Id(), kStartTimeoutMs);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(WindowText(box), L"ZOLT");
+    EXPECT_EQ(MessageBoxText(box), expected);
+    EXPECT_TRUE(Exists(L"last"));  // every line was tried before the box
+    DismissMessageBox(box);
+
+    EXPECT_EQ(WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_TRUE(Exists(L"first"));
+    EXPECT_EQ(ReceivedKeys(), kRefreshKeys);
+}
+
+TEST_F(Zolt, CloseAndClickDuringOkWaitUntilItHasReported) {
+    const ZoltWindow zolt = Start(Quoted(target_));
+    ASSERT_NE(zolt.list, nullptr);
+    ::SendMessageW(zolt.Button(L"複数(&M)"), BM_CLICK, 0, 0);
+    Paste(zolt.list, L"x\r\nbad\"name");
+    const HWND ok = zolt.Button(L"OK(&L)");
+    ASSERT_NE(ok, nullptr);
+    ::PostMessageW(ok, BM_CLICK, 0, 0);
+    const HWND box = WaitForMessageBox(process_->Id(), kStartTimeoutMs);
+    ASSERT_NE(box, nullptr);
+
+    // End task asks the window to close; automation clicks OK again. Both
+    // are handled while the box is up and must leave it there, alone.
+    DWORD_PTR result = 0;
+    EXPECT_NE(::SendMessageTimeoutW(zolt.top, WM_CLOSE, 0, 0, SMTO_NORMAL, kExitTimeoutMs, &result), 0);
+    EXPECT_NE(::SendMessageTimeoutW(ok, BM_CLICK, 0, 0, SMTO_NORMAL, kExitTimeoutMs, &result), 0);
+    EXPECT_TRUE(::IsWindowVisible(box));
+    EXPECT_EQ(FindTopWindow(process_->Id(), L"#32770"), box);
+    EXPECT_TRUE(::IsWindowVisible(zolt.top));
+
+    DismissMessageBox(box);
+    // A second box would keep the program from ending.
+    EXPECT_EQ(WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_TRUE(Exists(L"x"));
+}
+
 TEST_F(Zolt, TargetGoneBeforeOkGivesOneBoxAndNoFolder) {
     const ZoltWindow zolt = Start(Quoted(target_));
     ASSERT_NE(zolt.name, nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "classlib/system/folder_utils.h"
@@ -54,6 +55,32 @@ TEST_F(FolderCreation, EmptyTargetGivesRootRelativePath) {
     // current drive holds.
     EXPECT_FALSE(folder_tool::CreateNamedFolder(L"", L"zolt-test\"x", record_));
     EXPECT_EQ(failures_, std::vector<std::wstring>{L"\\zolt-test\"x"});
+}
+
+TEST(CreationFailedText, OnePathALineAtMostTwentyThenACount) {
+    const auto paths = [](int count) {
+        std::vector<std::wstring> list;
+        for (int i = 1; i <= count; ++i) list.push_back(L"D:\\w\\bad\"" + std::to_wstring(i));
+        return list;
+    };
+    const auto lines = [&](int count) {
+        std::wstring text;
+        for (const std::wstring& path : paths(count)) text += path + L"\r\n";
+        return text;
+    };
+    const struct {
+        int failures;
+        std::wstring text;
+    } cases[] = {
+        {1, L"D:\\w\\bad\"1\r\n作成できません。"},
+        {2, L"D:\\w\\bad\"1\r\nD:\\w\\bad\"2\r\n作成できません。"},
+        {20, lines(20) + L"作成できません。"},
+        {21, lines(20) + L"ほか 1 件\r\n作成できません。"},
+        {3000, lines(20) + L"ほか 2980 件\r\n作成できません。"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(folder_tool::CreationFailedText(paths(c.failures)), c.text) << c.failures << " failures";
+    }
 }
 
 }  // namespace
