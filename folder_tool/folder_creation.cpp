@@ -1,6 +1,5 @@
 #include "folder_tool/folder_creation.h"
 
-#include "classlib/system/folder_utils.h"
 #include "folder_tool/name_list.h"
 
 namespace folder_tool {
@@ -15,21 +14,23 @@ std::wstring BasePrefix(std::wstring_view target) {
     return prefix;
 }
 
-bool CreateOne(const std::wstring& path, const CreationFailedFn& onFailure) {
-    if (classlib::ForceDirectories(path)) return true;
+bool CreateOne(const std::wstring& path, const CreationFailedFn& onFailure, const classlib::FolderMadeFn& onMade) {
+    if (classlib::ForceDirectories(path, onMade)) return true;
     onFailure(path);
     return false;
 }
 
 }  // namespace
 
-bool CreateNamedFolder(std::wstring_view target, std::wstring_view name, const CreationFailedFn& onFailure) {
+bool CreateNamedFolder(std::wstring_view target, std::wstring_view name, const CreationFailedFn& onFailure,
+                       const classlib::FolderMadeFn& onMade) {
     std::wstring path = BasePrefix(target);
     path.append(name);
-    return CreateOne(path, onFailure);
+    return CreateOne(path, onFailure, onMade);
 }
 
-bool CreateListedFolders(std::wstring_view target, std::wstring_view text, const CreationFailedFn& onFailure) {
+bool CreateListedFolders(std::wstring_view target, std::wstring_view text, const CreationFailedFn& onFailure,
+                         const classlib::FolderMadeFn& onMade) {
     std::wstring path = BasePrefix(target);
     const size_t prefixLength = path.size();
     bool anySucceeded = false;
@@ -37,9 +38,16 @@ bool CreateListedFolders(std::wstring_view target, std::wstring_view text, const
     for (std::wstring_view line; lines.Next(line);) {
         path.resize(prefixLength);
         path.append(line);
-        if (CreateOne(path, onFailure)) anySucceeded = true;
+        if (CreateOne(path, onFailure, onMade)) anySucceeded = true;
     }
     return anySucceeded;
+}
+
+std::wstring_view NameDirectlyIn(std::wstring_view target, std::wstring_view path) {
+    const std::wstring prefix = BasePrefix(target);
+    if (path.size() <= prefix.size() || path.substr(0, prefix.size()) != prefix) return {};
+    const std::wstring_view name = path.substr(prefix.size());
+    return name.find(L'\\') == std::wstring_view::npos ? name : std::wstring_view{};
 }
 
 std::wstring CreationFailedText(const std::vector<std::wstring>& paths) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "classlib/system/folder_utils.h"
+
 namespace folder_tool {
 
 // Told the path of each folder that could not be created, before the next
@@ -13,12 +15,18 @@ namespace folder_tool {
 using CreationFailedFn = std::function<void(const std::wstring& path)>;
 
 // Creates target + "\" + name (one trailing backslash of the target dropped).
-// True when it exists afterwards.
-bool CreateNamedFolder(std::wstring_view target, std::wstring_view name, const CreationFailedFn& onFailure);
+// True when it exists afterwards. `onMade` hears of every level made.
+bool CreateNamedFolder(std::wstring_view target, std::wstring_view name, const CreationFailedFn& onFailure,
+                       const classlib::FolderMadeFn& onMade = nullptr);
 
 // Creates target + "\" + line for every line of the list, in order. True when
 // at least one line succeeded.
-bool CreateListedFolders(std::wstring_view target, std::wstring_view text, const CreationFailedFn& onFailure);
+bool CreateListedFolders(std::wstring_view target, std::wstring_view text, const CreationFailedFn& onFailure,
+                         const classlib::FolderMadeFn& onMade = nullptr);
+
+// The name of a folder that the creation made directly in `target`, or
+// empty when `path` lies deeper or elsewhere.
+std::wstring_view NameDirectlyIn(std::wstring_view target, std::wstring_view path);
 
 // The message for the folders that could not be created: each path on a
 // line of its own, at most kListedFailures of them and a count of the rest.

@@ -15,6 +15,8 @@
 #include "folder_tool/explorer_link.h"
 #include "folder_tool/folder_creation.h"
 #include "folder_tool/name_list.h"
+#include "folder_tool/new_folder_notice.h"
+#include "folder_tool/shell_folder_windows.h"
 
 namespace folder_tool {
 
@@ -268,11 +270,15 @@ void TMainForm::CreateFolders() {
     const std::wstring target = EditPath->Text();
     std::vector<std::wstring> failed;
     const auto onFailure = [&failed](const std::wstring& path) { failed.push_back(path); };
-    const bool created = IsSingleNameMode() ? CreateNamedFolder(target, EditDir->Text(), onFailure)
-                                            : CreateListedFolders(target, MemoDir->Text(), onFailure);
+    TNewFolderNotice notice(target, SendShellNotice);
+    const auto onMade = [&notice](const std::wstring& path) { notice.FolderMade(path); };
+    const bool created = IsSingleNameMode() ? CreateNamedFolder(target, EditDir->Text(), onFailure, onMade)
+                                            : CreateListedFolders(target, MemoDir->Text(), onFailure, onMade);
+    notice.Finish();
     // Every line has been tried; one box tells of all that failed.
     if (!failed.empty()) ShowMessagePos(CreationFailedText(failed), -1, -1);
     if (created && MExp != nullptr) PostExplorerRefresh(MExp);
+    SelectInExplorer(target, notice.FirstNameInTarget(), MExp);
 }
 
 void TMainForm::BtnCancelClick(TObject*) { Close(); }

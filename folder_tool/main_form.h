@@ -60,7 +60,8 @@ private:
     void WriteWindowSettings();
     // Puts the controls in one entry mode; typed text does not survive it.
     void ApplyEntryMode(bool singleName);
-    // Creates the folders and reports what failed.
+    // Creates the folders, tells the shell, reports what failed and selects
+    // the new folder in Explorer.
     void CreateFolders();
     // Remembers the Explorer window that lay behind the program, if any.
     void FindExplorer();

@@ -1,11 +1,14 @@
 #include "folder_tool/folder_creation.h"
 
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classlib/system/folder_utils.h"
+#include "folder_tool/new_folder_notice.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -55,6 +58,58 @@ TEST_F(FolderCreation, EmptyTargetGivesRootRelativePath) {
     // current drive holds.
     EXPECT_FALSE(folder_tool::CreateNamedFolder(L"", L"zolt-test\"x", record_));
     EXPECT_EQ(failures_, std::vector<std::wstring>{L"\\zolt-test\"x"});
+}
+
+TEST_F(FolderCreation, ShellHearsOfEveryFolderMadeAndNothingElse) {
+    ASSERT_TRUE(classlib::CreateDir(target() + L"\\old"));
+    using Notice = std::pair<LONG, std::wstring>;
+    std::vector<Notice> notices;
+    folder_tool::TNewFolderNotice notice(
+        target(), [&](LONG event, const std::wstring& path) { notices.emplace_back(event, path); });
+    const auto made = [&](const std::wstring& path) { notice.FolderMade(path); };
+
+    // Existing folders, failing lines and the levels below a failure are
+    // not new; a level made before a failure is.
+    EXPECT_TRUE(folder_tool::CreateListedFolders(target(), L"old\r\nold\\c\r\na\\b\r\nbad\"\r\nd\\bad\"\\x\r\ne",
+                                                 record_, made));
+    notice.Finish();
+    const std::wstring t = target() + L"\\";
+    EXPECT_EQ(notices, (std::vector<Notice>{{SHCNE_MKDIR, t + L"old\\c"},
+                                            {SHCNE_MKDIR, t + L"a"},
+                                            {SHCNE_MKDIR, t + L"a\\b"},
+                                            {SHCNE_MKDIR, t + L"d"},
+                                            {SHCNE_MKDIR, t + L"e"},
+                                            {SHCNE_UPDATEDIR, target()}}));
+    EXPECT_EQ(notice.FirstNameInTarget(), L"a");  // old\c lies deeper
+    EXPECT_EQ(failures_, (std::vector<std::wstring>{t + L"bad\"", t + L"d\\bad\"\\x"}));
+}
+
+TEST_F(FolderCreation, NothingMadeTellsTheShellNothing) {
+    ASSERT_TRUE(classlib::CreateDir(target() + L"\\old"));
+    int notices = 0;
+    folder_tool::TNewFolderNotice notice(target() + L"\\", [&](LONG, const std::wstring&) { ++notices; });
+    const auto made = [&](const std::wstring& path) { notice.FolderMade(path); };
+    EXPECT_TRUE(folder_tool::CreateNamedFolder(target() + L"\\", L"old", record_, made));
+    EXPECT_FALSE(folder_tool::CreateListedFolders(target(), L"bad\"\r\nbad\"2", record_, made));
+    notice.Finish();
+    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(notice.FirstNameInTarget(), L"");
+}
+
+TEST(NameDirectlyIn, OnlyAFolderRightBelowTheTarget) {
+    const struct {
+        const wchar_t* target;
+        const wchar_t* path;
+        const wchar_t* name;
+    } cases[] = {
+        {L"D:\\work", L"D:\\work\\a", L"a"},   {L"D:\\work\\", L"D:\\work\\a", L"a"},  {L"D:\\", L"D:\\a", L"a"},
+        {L"D:\\work", L"D:\\work\\a\\b", L""}, {L"D:\\work", L"D:\\workshop", L""},    {L"D:\\work", L"D:\\work", L""},
+        {L"D:\\work", L"D:\\other\\a", L""},   {L"D:\\work", L"D:\\work\\..\\a", L""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(folder_tool::NameDirectlyIn(c.target, c.path), c.name)
+            << testing::PrintToString(std::wstring(c.path));
+    }
 }
 
 TEST(CreationFailedText, OnePathALineAtMostTwentyThenACount) {
