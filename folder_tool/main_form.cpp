@@ -14,7 +14,7 @@
 #include "desktop_util/window_order.h"
 #include "folder_tool/explorer_link.h"
 #include "folder_tool/folder_creation.h"
-#include "folder_tool/name_list.h"
+#include "folder_tool/name_verdict.h"
 #include "folder_tool/new_folder_notice.h"
 #include "folder_tool/shell_folder_windows.h"
 
@@ -180,6 +180,7 @@ void TMainForm::FormCloseQuery(TObject*, bool& CanClose) {
         CanClose = false;
         return;
     }
+    HideReason();
     WriteWindowSettings();
     CanClose = true;
 }
@@ -187,10 +188,24 @@ void TMainForm::FormCloseQuery(TObject*, bool& CanClose) {
 void TMainForm::WndProc(TMessage& message) {
     const int oldPPI = CurrentPPI();
     TForm::WndProc(message);
-    if (message.Msg == WM_DPICHANGED) {
-        // The form has scaled its controls; the single-name height follows.
-        MHeight = Rescaled(MHeight, oldPPI, CurrentPPI());
-        SetHeight(IsSingleNameMode() ? MHeight : 2 * MHeight);
+    switch (message.Msg) {
+        case WM_DPICHANGED:
+            // The form has scaled its controls; the single-name height follows.
+            MHeight = Rescaled(MHeight, oldPPI, CurrentPPI());
+            SetHeight(IsSingleNameMode() ? MHeight : 2 * MHeight);
+            break;
+        case WM_ACTIVATE:
+            // The balloon stays on top of every window: it must not float
+            // over the program the user went on to.
+            if (LOWORD(message.WParam) == WA_INACTIVE)
+                BalloonReason.Hide();
+            else
+                ShowReason();
+            break;
+        case WM_MOVE:
+            if (BalloonReason.Showing()) ShowReason();
+            break;
+        default: break;
     }
 }
 
@@ -222,16 +237,36 @@ void TMainForm::WriteWindowSettings() {
 }
 
 void TMainForm::EditDirChange(TObject*) {
-    BtnOK->SetEnabled(IsSingleNameAcceptable(EditPath->Text(), EditDir->Text(), DirectoryExists));
+    ApplyVerdict(JudgeSingleName(EditPath->Text(), EditDir->Text(), DirectoryExists));
 }
 
 void TMainForm::MemoDirChange(TObject*) {
-    BtnOK->SetEnabled(IsNameListAcceptable(EditPath->Text(), MemoDir->Text(), DirectoryExists));
+    ApplyVerdict(JudgeNameList(EditPath->Text(), MemoDir->Text(), DirectoryExists));
+}
+
+void TMainForm::ApplyVerdict(const TNameVerdict& verdict) {
+    BtnOK->SetEnabled(verdict.Acceptable);
+    reason_ = verdict.Reason;
+    ShowReason();
+}
+
+void TMainForm::ShowReason() {
+    if (reason_.empty()) {
+        BalloonReason.Hide();
+        return;
+    }
+    BalloonReason.Show(IsSingleNameMode() ? static_cast<TWinControl&>(*EditDir) : *MemoDir, reason_);
+}
+
+void TMainForm::HideReason() {
+    reason_.clear();
+    BalloonReason.Hide();
 }
 
 void TMainForm::BtnManyClick(TObject*) { ApplyEntryMode(!IsSingleNameMode()); }
 
 void TMainForm::ApplyEntryMode(bool singleName) {
+    HideReason();
     BtnMany->SetCaption(singleName ? kOfferMultiple : kOfferSingle);
     EditDir->Clear();  // re-evaluates OK with an empty name: disabled
     {

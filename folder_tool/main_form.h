@@ -4,12 +4,14 @@
 #include <windows.h>
 
 #include "classlib/text/string_list.h"
+#include "classlib/ui/balloon_hint.h"
 #include "classlib/ui/button.h"
 #include "classlib/ui/edit.h"
 #include "classlib/ui/form.h"
 #include "classlib/ui/menus.h"
 #include "classlib/ui/panel.h"
 #include "components/dropdst.h"
+#include "folder_tool/name_verdict.h"
 
 namespace folder_tool {
 
@@ -31,6 +33,8 @@ public:
     classlib::TPopupMenu* PPMenu = nullptr;
     classlib::TMenuItem* PPMostTop = nullptr;
     components::TDropDst* DropDst = nullptr;
+    // Says why OK is disabled, at the name field or the list.
+    classlib::TBalloonHint BalloonReason;
 
     // The Explorer window to refresh after a creation, or null.
     HWND MExp = nullptr;
@@ -60,14 +64,18 @@ private:
     void WriteWindowSettings();
     // Puts the controls in one entry mode; typed text does not survive it.
     void ApplyEntryMode(bool singleName);
-    // Creates the folders, tells the shell, reports what failed and selects
-    // the new folder in Explorer.
+    // Creates the folders, tells the shell and reports what failed.
     void CreateFolders();
     // Remembers the Explorer window that lay behind the program, if any.
     void FindExplorer();
     void ReevaluateOk();
+    void ApplyVerdict(const TNameVerdict& verdict);
+    // Shows the reason why OK is disabled at the entry control, if any.
+    void ShowReason();
+    void HideReason();
 
     bool okRunning_ = false;
+    std::wstring reason_;  // why OK is disabled; empty when there is nothing to say
 };
 
 }  // namespace folder_tool

@@ -525,6 +525,94 @@ TEST_F(MainWindow, LongNamesAndLongListsGetAnAnswer) {
     EXPECT_FALSE(form.BtnOK->Enabled());
 }
 
+// The balloon that says why OK is disabled: null when none shows.
+const wchar_t* ShownReason(const TMainForm& form) {
+    const HWND balloon = form.BalloonReason.Handle();
+    if (balloon == nullptr || !::IsWindowVisible(balloon)) return nullptr;
+    return form.BalloonReason.Text().c_str();
+}
+
+struct ReasonStep {
+    const wchar_t* text;    // typed into the control shown
+    const wchar_t* reason;  // null: no balloon
+    bool okEnabled;
+};
+
+TEST_F(MainWindow, ReasonBalloonInSingleNameMode) {
+    TMainForm& form = *form_;
+    EXPECT_EQ(form.BalloonReason.Handle(), nullptr);  // made when first needed
+
+    RECT windowBefore{};
+    ::GetWindowRect(form.Handle(), &windowBefore);
+    const ReasonStep steps[] = {
+        {L"a,b", L"次の文字は使えません: ,", false},
+        {L"a|b:c", L"次の文字は使えません: |", false},
+        {L"a\\\\b", L"\\ を続けて使うことはできません", false},
+        {L"\\a", L"名前の先頭に \\ は使えません", false},
+        {L"   ", L"空白だけの名前は使えません", false},
+        {L"old", L"同じ名前のフォルダーがあります", false},
+        {L"old1", nullptr, true},
+        {L"old", L"同じ名前のフォルダーがあります", false},
+        {L"", nullptr, false},  // nothing typed: nothing to say
+    };
+    for (const ReasonStep& step : steps) {
+        SCOPED_TRACE(testing::Message() << "name " << step.text);
+        Paste(form.EditDir, step.text);
+        EXPECT_EQ(form.BtnOK->Enabled(), step.okEnabled);
+        const wchar_t* shown = ShownReason(form);
+        EXPECT_EQ(shown ? std::wstring(shown) : L"(none)", step.reason ? step.reason : L"(none)");
+        // The balloon takes neither the focus nor room in the window.
+        EXPECT_EQ(Focused(), form.EditDir);
+        RECT window{};
+        ::GetWindowRect(form.Handle(), &window);
+        EXPECT_TRUE(::EqualRect(&window, &windowBefore));
+        EXPECT_EQ(form.EditDir->Top(), form.EditPath->Height());
+    }
+
+    // Typing goes on while it shows.
+    Paste(form.EditDir, L"a?");
+    ASSERT_NE(ShownReason(form), nullptr);
+    ::PostMessageW(form.EditDir->Handle(), WM_CHAR, L'b', 0);
+    classlib::Application().ProcessMessages();
+    EXPECT_EQ(form.EditDir->Text(), L"a?b");
+
+    form.EditPath->SetText(scratch_.Path() + L"\\missing");
+    Paste(form.EditDir, L"new");
+    EXPECT_EQ(std::wstring(ShownReason(form)), L"作成先のフォルダーがありません");
+
+    SwitchMode();  // a change of mode takes it away
+    EXPECT_EQ(ShownReason(form), nullptr);
+}
+
+TEST_F(MainWindow, ReasonBalloonInMultipleModeNamesTheFirstBadLine) {
+    TMainForm& form = *form_;
+    SwitchMode();
+    const ReasonStep steps[] = {
+        {L"a\r\n\r\nb", L"2 行目: 空の行です", false},
+        {L"a\r\nb\r\nold\r\nc:d", L"3 行目: 同じ名前のフォルダーがあります", false},
+        {L"a\r\nb\r\nc:d", L"3 行目: 次の文字は使えません: :", false},
+        {L"a\r\nb", nullptr, true},
+        {L"a\r\n\u3000\u3000", L"2 行目: 空白だけの名前は使えません", false},
+    };
+    for (const ReasonStep& step : steps) {
+        SCOPED_TRACE(testing::Message() << "list " << step.text);
+        Paste(form.MemoDir, step.text);
+        EXPECT_EQ(form.BtnOK->Enabled(), step.okEnabled);
+        const wchar_t* shown = ShownReason(form);
+        EXPECT_EQ(shown ? std::wstring(shown) : L"(none)", step.reason ? step.reason : L"(none)");
+        EXPECT_EQ(Focused(), form.MemoDir);
+    }
+
+    SwitchMode();
+    EXPECT_EQ(ShownReason(form), nullptr);
+    SwitchMode();
+    Paste(form.MemoDir, L"a;b");
+    ASSERT_NE(ShownReason(form), nullptr);
+    form.Close();  // closing takes it away with the window
+    EXPECT_FALSE(WindowShown());
+    EXPECT_EQ(ShownReason(form), nullptr);
+}
+
 TEST_F(MainWindow, AlwaysOnTopItemChecksItselfAndMovesTheWindow) {
     const auto topmost = [&] { return (::GetWindowLongW(form_->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
     const bool before = form_->PPMostTop->Checked();
