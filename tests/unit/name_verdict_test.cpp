@@ -25,6 +25,15 @@ struct Case {
     const wchar_t* reason;
 };
 
+template <typename Judge, size_t N>
+void ExpectVerdicts(Judge judge, const Case (&cases)[N]) {
+    for (const Case& c : cases) {
+        const folder_tool::TNameVerdict verdict = judge(kTarget, c.text, FolderExists);
+        EXPECT_EQ(verdict.Acceptable, c.acceptable) << testing::PrintToString(std::wstring(c.text));
+        EXPECT_EQ(verdict.Reason, c.reason) << testing::PrintToString(std::wstring(c.text));
+    }
+}
+
 TEST(NameVerdict, SingleNameReasonsInTheOrderOfTheRules) {
     const Case cases[] = {
         {L"", false, L""},  // nothing typed: nothing to say
@@ -41,11 +50,7 @@ TEST(NameVerdict, SingleNameReasonsInTheOrderOfTheRules) {
         {L" \u3000", true, L""},
         {L"old", false, L"同じ名前のフォルダーがあります"},
     };
-    for (const Case& c : cases) {
-        const auto verdict = JudgeSingleName(kTarget, c.text, FolderExists);
-        EXPECT_EQ(verdict.Acceptable, c.acceptable) << testing::PrintToString(std::wstring(c.text));
-        EXPECT_EQ(verdict.Reason, c.reason) << testing::PrintToString(std::wstring(c.text));
-    }
+    ExpectVerdicts(JudgeSingleName, cases);
     EXPECT_EQ(JudgeSingleName(kMissing, L"new", FolderExists).Reason, L"作成先のフォルダーがありません");
     EXPECT_EQ(JudgeSingleName(kMissing, L"a*", FolderExists).Reason, L"次の文字は使えません: *");
 }
@@ -62,11 +67,7 @@ TEST(NameVerdict, ListNamesItsFirstBadLine) {
         {L"a\rb\n\\c", false, L"3 行目: 名前の先頭に \\ は使えません"},
         {L"a\r\n   ", false, L"2 行目: 空白だけの名前は使えません"},
     };
-    for (const Case& c : cases) {
-        const auto verdict = JudgeNameList(kTarget, c.text, FolderExists);
-        EXPECT_EQ(verdict.Acceptable, c.acceptable) << testing::PrintToString(std::wstring(c.text));
-        EXPECT_EQ(verdict.Reason, c.reason) << testing::PrintToString(std::wstring(c.text));
-    }
+    ExpectVerdicts(JudgeNameList, cases);
     for (const wchar_t* text : {L"", L"a", L"a\r\n\r\n"}) {
         EXPECT_EQ(JudgeNameList(kMissing, text, FolderExists).Reason, L"作成先のフォルダーがありません");
     }

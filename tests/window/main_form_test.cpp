@@ -73,6 +73,19 @@ std::vector<std::wstring> SubFolders(const std::wstring& path) {
     return names;
 }
 
+// The text of the balloon that says why OK is disabled; empty when none shows.
+std::wstring ShownReason(const TMainForm& form) {
+    const HWND balloon = form.BalloonReason.Handle();
+    if (balloon == nullptr || !::IsWindowVisible(balloon)) return L"";
+    return form.BalloonReason.Text();
+}
+
+struct ReasonStep {
+    const wchar_t* text;    // typed into the control shown
+    const wchar_t* reason;  // empty: no balloon
+    bool okEnabled;
+};
+
 class MainWindow : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -102,6 +115,16 @@ protected:
     TWinControl* Focused() const { return TWinControl::FromHandle(::GetFocus()); }
     bool WindowShown() const { return ::IsWindowVisible(form_->Handle()) != FALSE; }
     void SwitchMode() { form_->BtnMany->Click(); }
+
+    // Types a step's text into the control shown; OK, the balloon and the
+    // focus (which the balloon never takes) must follow.
+    void CheckReasonStep(TWinControl* entry, const ReasonStep& step) {
+        SCOPED_TRACE(testing::Message() << "text " << step.text);
+        Paste(entry, step.text);
+        EXPECT_EQ(form_->BtnOK->Enabled(), step.okEnabled);
+        EXPECT_EQ(ShownReason(*form_), step.reason);
+        EXPECT_EQ(Focused(), entry);
+    }
 
     ScratchFolder scratch_;  // declared first so that it goes last
     std::unique_ptr<TMainForm> form_;
@@ -525,19 +548,6 @@ TEST_F(MainWindow, LongNamesAndLongListsGetAnAnswer) {
     EXPECT_FALSE(form.BtnOK->Enabled());
 }
 
-// The balloon that says why OK is disabled: null when none shows.
-const wchar_t* ShownReason(const TMainForm& form) {
-    const HWND balloon = form.BalloonReason.Handle();
-    if (balloon == nullptr || !::IsWindowVisible(balloon)) return nullptr;
-    return form.BalloonReason.Text().c_str();
-}
-
-struct ReasonStep {
-    const wchar_t* text;    // typed into the control shown
-    const wchar_t* reason;  // null: no balloon
-    bool okEnabled;
-};
-
 TEST_F(MainWindow, ReasonBalloonInSingleNameMode) {
     TMainForm& form = *form_;
     EXPECT_EQ(form.BalloonReason.Handle(), nullptr);  // made when first needed
@@ -551,18 +561,13 @@ TEST_F(MainWindow, ReasonBalloonInSingleNameMode) {
         {L"\\a", L"名前の先頭に \\ は使えません", false},
         {L"   ", L"空白だけの名前は使えません", false},
         {L"old", L"同じ名前のフォルダーがあります", false},
-        {L"old1", nullptr, true},
+        {L"old1", L"", true},
         {L"old", L"同じ名前のフォルダーがあります", false},
-        {L"", nullptr, false},  // nothing typed: nothing to say
+        {L"", L"", false},  // nothing typed: nothing to say
     };
     for (const ReasonStep& step : steps) {
-        SCOPED_TRACE(testing::Message() << "name " << step.text);
-        Paste(form.EditDir, step.text);
-        EXPECT_EQ(form.BtnOK->Enabled(), step.okEnabled);
-        const wchar_t* shown = ShownReason(form);
-        EXPECT_EQ(shown ? std::wstring(shown) : L"(none)", step.reason ? step.reason : L"(none)");
-        // The balloon takes neither the focus nor room in the window.
-        EXPECT_EQ(Focused(), form.EditDir);
+        CheckReasonStep(form.EditDir, step);
+        // Nor does it take room in the window.
         RECT window{};
         ::GetWindowRect(form.Handle(), &window);
         EXPECT_TRUE(::EqualRect(&window, &windowBefore));
@@ -571,17 +576,17 @@ TEST_F(MainWindow, ReasonBalloonInSingleNameMode) {
 
     // Typing goes on while it shows.
     Paste(form.EditDir, L"a?");
-    ASSERT_NE(ShownReason(form), nullptr);
+    ASSERT_NE(ShownReason(form), L"");
     ::PostMessageW(form.EditDir->Handle(), WM_CHAR, L'b', 0);
     classlib::Application().ProcessMessages();
     EXPECT_EQ(form.EditDir->Text(), L"a?b");
 
     form.EditPath->SetText(scratch_.Path() + L"\\missing");
     Paste(form.EditDir, L"new");
-    EXPECT_EQ(std::wstring(ShownReason(form)), L"作成先のフォルダーがありません");
+    EXPECT_EQ(ShownReason(form), L"作成先のフォルダーがありません");
 
     SwitchMode();  // a change of mode takes it away
-    EXPECT_EQ(ShownReason(form), nullptr);
+    EXPECT_EQ(ShownReason(form), L"");
 }
 
 TEST_F(MainWindow, ReasonBalloonInMultipleModeNamesTheFirstBadLine) {
@@ -591,26 +596,19 @@ TEST_F(MainWindow, ReasonBalloonInMultipleModeNamesTheFirstBadLine) {
         {L"a\r\n\r\nb", L"2 行目: 空の行です", false},
         {L"a\r\nb\r\nold\r\nc:d", L"3 行目: 同じ名前のフォルダーがあります", false},
         {L"a\r\nb\r\nc:d", L"3 行目: 次の文字は使えません: :", false},
-        {L"a\r\nb", nullptr, true},
+        {L"a\r\nb", L"", true},
         {L"a\r\n\u3000\u3000", L"2 行目: 空白だけの名前は使えません", false},
     };
-    for (const ReasonStep& step : steps) {
-        SCOPED_TRACE(testing::Message() << "list " << step.text);
-        Paste(form.MemoDir, step.text);
-        EXPECT_EQ(form.BtnOK->Enabled(), step.okEnabled);
-        const wchar_t* shown = ShownReason(form);
-        EXPECT_EQ(shown ? std::wstring(shown) : L"(none)", step.reason ? step.reason : L"(none)");
-        EXPECT_EQ(Focused(), form.MemoDir);
-    }
+    for (const ReasonStep& step : steps) CheckReasonStep(form.MemoDir, step);
 
     SwitchMode();
-    EXPECT_EQ(ShownReason(form), nullptr);
+    EXPECT_EQ(ShownReason(form), L"");
     SwitchMode();
     Paste(form.MemoDir, L"a;b");
-    ASSERT_NE(ShownReason(form), nullptr);
+    ASSERT_NE(ShownReason(form), L"");
     form.Close();  // closing takes it away with the window
     EXPECT_FALSE(WindowShown());
-    EXPECT_EQ(ShownReason(form), nullptr);
+    EXPECT_EQ(ShownReason(form), L"");
 }
 
 TEST_F(MainWindow, AlwaysOnTopItemChecksItselfAndMovesTheWindow) {
