@@ -8,10 +8,11 @@
 namespace folder_tool {
 
 // Selects the folder `name` in the Explorer window that shows `target`
-// (SelectNewFolder). COM is joined for the time of the call only, and every
-// call to Explorer is bounded, so a window that does not answer costs a
-// fraction of a second at most. Nothing happens when no Explorer folder
-// window is open.
+// (SelectNewFolder). Explorer is asked only when every one of its folder
+// windows, and its desktop, answers a message at once; its calls then run
+// under a deadline, so that a fraction of a second is the most this costs.
+// COM is joined for the time of the call only. Nothing happens when no
+// Explorer folder window is open.
 void SelectInExplorer(const std::wstring& target, const std::wstring& name, HWND preferred);
 
 }  // namespace folder_tool
