@@ -23,6 +23,8 @@ namespace {
 using namespace test_support;
 
 constexpr DWORD kExitTimeoutMs = 15000;
+// OK tries every line before its box shows.
+constexpr DWORD kBoxTimeoutMs = 15000;
 const wchar_t kOtherClass[] = L"ZoltTestOtherWindow";
 
 // A window of ours made foreground, standing in for the window the user
@@ -161,7 +163,7 @@ TEST_F(Zolt, EveryFailureOfAListComesInOneBoxAfterTheLastLine) {
     Paste(zolt.list, list);
     ::PostMessageW(zolt.list, WM_SYSCHAR, L'l', 0);
 
-    const HWND box = WaitForMessageBox(process_->Id(), kStartTimeoutMs);
+    const HWND box = WaitForMessageBox(process_->Id(), kBoxTimeoutMs);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(WindowText(box), L"ZOLT");
     EXPECT_EQ(MessageBoxText(box), expected);
@@ -181,7 +183,7 @@ TEST_F(Zolt, CloseAndClickDuringOkWaitUntilItHasReported) {
     const HWND ok = zolt.Button(L"OK(&L)");
     ASSERT_NE(ok, nullptr);
     ::PostMessageW(ok, BM_CLICK, 0, 0);
-    const HWND box = WaitForMessageBox(process_->Id(), kStartTimeoutMs);
+    const HWND box = WaitForMessageBox(process_->Id(), kBoxTimeoutMs);
     ASSERT_NE(box, nullptr);
 
     // End task asks the window to close; automation clicks OK again. Both
