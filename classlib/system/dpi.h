@@ -4,6 +4,9 @@
 
 namespace classlib {
 
+// Forms are designed at this many pixels per inch.
+constexpr int kDesignPPI = 96;
+
 int MonitorPPI(POINT point);
 
 }  // namespace classlib

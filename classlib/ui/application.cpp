@@ -8,8 +8,6 @@ namespace classlib {
 
 namespace {
 
-TApplication* current = nullptr;
-
 std::wstring Widen(const char* text) {
     const int length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
     if (length <= 1) return L"";
@@ -33,23 +31,16 @@ std::wstring CurrentExceptionMessage() {
 
 }  // namespace
 
-TApplication::TApplication() : TComponent(nullptr) {
-    if (current == nullptr) current = this;
-}
+TApplication::TApplication() : TComponent(nullptr), previous_(RegisterApplicationServices(this)) {}
 
 TApplication::~TApplication() {
     // Forms go before the hidden window.
     while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
-    if (current == this) current = nullptr;
+    RegisterApplicationServices(previous_);
 }
 
-TApplication& Application() {
-    if (current == nullptr) {
-        static TApplication fallback;
-        current = &fallback;
-    }
-    return *current;
-}
+// Only an application object registers itself.
+TApplication& Application() { return static_cast<TApplication&>(ApplicationServices()); }
 
 void TApplication::Initialize() {
     if (window_) return;

@@ -8,11 +8,14 @@
 #include <string>
 
 #include "classlib/system/unique_handle.h"
+#include "classlib/ui/application_services.h"
 #include "classlib/ui/form.h"
 
 namespace classlib {
 
-class TApplication : public TComponent {
+// The program makes one before any window and keeps it until it ends; the
+// windows below find it through ApplicationServices.
+class TApplication : public TComponent, public TApplicationServices {
 public:
     TApplication();
     ~TApplication() override;
@@ -23,7 +26,7 @@ public:
     void Initialize();
     HWND Handle() const { return window_.get(); }
 
-    const std::wstring& Title() const { return title_; }
+    const std::wstring& Title() const override { return title_; }
     void SetTitle(std::wstring title);
     // The main form owns the taskbar button, not the hidden window.
     void SetMainFormOnTaskBar(bool on) { mainFormOnTaskBar_ = on; }
@@ -43,18 +46,18 @@ public:
         if (first) mainForm_ = form;
         return form;
     }
-    TCustomForm* MainForm() const { return mainForm_; }
+    TCustomForm* MainForm() const override { return mainForm_; }
 
     // Shows the main form and runs the message loop until Terminate.
     void Run();
-    void Terminate();
+    void Terminate() override;
     bool Terminated() const { return terminated_; }
     // Handles the messages that are waiting, then returns.
     void ProcessMessages();
 
     // Call inside a catch block: shows the exception being handled, or hands
     // it to OnException when that is set.
-    void HandleException(TObject* Sender);
+    void HandleException(TObject* Sender) override;
     void ShowException(const std::wstring& message);
     // The text the standard display shows: the message with a full stop.
     static std::wstring ExceptionText(const std::wstring& message);
@@ -69,11 +72,11 @@ private:
     std::wstring title_;
     bool mainFormOnTaskBar_ = false;
     bool terminated_ = false;
-    TCustomForm* mainForm_ = nullptr;  // owned as a component
+    TCustomForm* mainForm_ = nullptr;           // owned as a component
+    TApplicationServices* previous_ = nullptr;  // registered before this one; not owned
 };
 
-// The program's application object; one is made on first use when the
-// program has not made its own.
+// The program's application object, which the program has made.
 TApplication& Application();
 
 }  // namespace classlib

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "classlib/system/dpi.h"
-#include "classlib/ui/application.h"
+#include "classlib/ui/application_services.h"
 #include "classlib/ui/button.h"
 
 namespace classlib {
@@ -91,7 +91,7 @@ void TCustomForm::Show() {
 void TCustomForm::Close() {
     if (!CloseQuery()) return;
     Hide();
-    if (Application().MainForm() == this) Application().Terminate();
+    if (ApplicationServices().MainForm() == this) ApplicationServices().Terminate();
 }
 
 bool TCustomForm::CloseQuery() {
@@ -207,6 +207,13 @@ void TCustomForm::FocusActiveControl() {
     }
 }
 
+void TCustomForm::ControlFocused(TWinControl* control) {
+    if (Parent() != nullptr)
+        TWinControl::ControlFocused(control);  // a form inside another: the outer one keeps it
+    else
+        SetActiveControl(control);
+}
+
 void TCustomForm::WndProc(TMessage& message) {
     switch (message.Msg) {
         case WM_CLOSE: Close(); return;
@@ -234,6 +241,15 @@ void TCustomForm::WndProc(TMessage& message) {
         default: break;
     }
     TWinControl::WndProc(message);
+}
+
+TCustomForm* GetParentForm(TControl* control, bool topForm) {
+    TControl* top = control;
+    while (top != nullptr && top->Parent() != nullptr) {
+        if (!topForm && dynamic_cast<TCustomForm*>(top) != nullptr) return static_cast<TCustomForm*>(top);
+        top = top->Parent();
+    }
+    return dynamic_cast<TCustomForm*>(top);
 }
 
 }  // namespace classlib

@@ -3,6 +3,7 @@
 // designed at 96 DPI and scaled to the monitor they appear on.
 #include <windows.h>
 
+#include "classlib/system/dpi.h"
 #include "classlib/ui/events.h"
 #include "classlib/ui/win_control.h"
 
@@ -13,8 +14,6 @@ enum TFormPosition { poDesigned, poScreenCenter };
 
 class TCustomForm : public TWinControl {
 public:
-    static constexpr int kDesignPPI = 96;
-
     explicit TCustomForm(TComponent* AOwner);
 
     // Builds the form: reads its description (components made in creation
@@ -42,7 +41,7 @@ public:
     // Tab, Enter, Esc and Alt accelerators; true when the key was used.
     bool DialogKey(const MSG& msg);
 
-    int CurrentPPI() const { return currentPPI_; }
+    int CurrentPPI() const override { return currentPPI_; }
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
@@ -62,6 +61,7 @@ protected:
     void CreateWnd() override;
     void CreateWindowHandleDone() override;
     void WndProc(TMessage& message) override;
+    void ControlFocused(TWinControl* control) override;
 
 private:
     void ScaleTo(int ppi);
@@ -80,6 +80,11 @@ private:
 };
 
 using TForm = TCustomForm;
+
+// The form that holds the control: the outermost one, or with `topForm`
+// false the nearest (the control itself when it is a form). Null when the
+// control does not lie on a form.
+TCustomForm* GetParentForm(TControl* control, bool topForm = true);
 
 // Makes a form the way the application does: construct, then build it.
 template <typename T>

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "classlib/system/unique_handle.h"
-#include "classlib/ui/form.h"
+#include "classlib/ui/win_control.h"
 
 namespace classlib {
 
@@ -20,7 +20,7 @@ void TPopupMenu::Popup(int x, int y) {
         AppendMenuW(menu.get(), flags, i + 1, items_[i]->Caption().c_str());
     }
     HWND owner = nullptr;
-    if (auto* form = dynamic_cast<TCustomForm*>(Owner())) owner = form->Handle();
+    if (auto* control = dynamic_cast<TWinControl*>(Owner())) owner = control->Handle();
     const UINT chosen = static_cast<UINT>(
         TrackPopupMenu(menu.get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, x, y, 0, owner, nullptr));
     if (chosen >= 1 && chosen <= items_.size()) items_[chosen - 1]->Click();

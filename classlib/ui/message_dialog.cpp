@@ -3,7 +3,8 @@
 #include <windows.h>
 
 #include "classlib/system/unique_handle.h"
-#include "classlib/ui/application.h"
+#include "classlib/ui/application_services.h"
+#include "classlib/ui/form.h"
 
 namespace classlib {
 
@@ -51,11 +52,11 @@ LRESULT CALLBACK PlaceOnActivate(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void ShowMessagePos(const std::wstring& text, int x, int y) {
-    TCustomForm* mainForm = Application().MainForm();
+    TCustomForm* mainForm = ApplicationServices().MainForm();
     HWND owner = mainForm != nullptr && mainForm->HandleAllocated() ? mainForm->Handle() : nullptr;
     placement = Placement{owner, x, y, false};
     UniqueHhook hook(SetWindowsHookExW(WH_CBT, PlaceOnActivate, nullptr, GetCurrentThreadId()));
-    MessageBoxW(owner, text.c_str(), Application().Title().c_str(), MB_OK);
+    MessageBoxW(owner, text.c_str(), ApplicationServices().Title().c_str(), MB_OK);
 }
 
 }  // namespace classlib

@@ -1,6 +1,6 @@
 #include "classlib/ui/panel.h"
 
-#include "classlib/ui/form.h"
+#include "classlib/system/dpi.h"
 
 namespace classlib {
 
@@ -8,9 +8,8 @@ namespace {
 
 constexpr int kBevelWidth = 1;
 
-int ScaledForForm(TControl* control, int designPixels) {
-    const TCustomForm* form = GetParentForm(control, false);
-    return MulDiv(designPixels, form ? form->CurrentPPI() : TCustomForm::kDesignPPI, TCustomForm::kDesignPPI);
+int ScaledForForm(const TWinControl* control, int designPixels) {
+    return MulDiv(designPixels, control->CurrentPPI(), kDesignPPI);
 }
 
 }  // namespace

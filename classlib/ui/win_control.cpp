@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "classlib/ui/application.h"
-#include "classlib/ui/form.h"
+#include "classlib/system/dpi.h"
+#include "classlib/ui/application_services.h"
 #include "classlib/ui/window_class.h"
 
 namespace classlib {
@@ -29,7 +29,7 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM 
     try {
         control->WindowProc()(message);
     } catch (...) {
-        Application().HandleException(control);
+        ApplicationServices().HandleException(control);
     }
     if (msg == WM_NCDESTROY) control->DetachWindow();
     return message.Result;
@@ -196,8 +196,14 @@ bool TWinControl::CanFocus() const {
 bool TWinControl::Focused() const { return handle_ && GetFocus() == handle_.get(); }
 
 void TWinControl::SetFocus() {
-    if (TCustomForm* form = GetParentForm(this); form != nullptr && form != this) form->SetActiveControl(this);
+    if (Parent() != nullptr) Parent()->ControlFocused(this);
     ::SetFocus(Handle());
+}
+
+int TWinControl::CurrentPPI() const { return Parent() != nullptr ? Parent()->CurrentPPI() : kDesignPPI; }
+
+void TWinControl::ControlFocused(TWinControl* control) {
+    if (Parent() != nullptr) Parent()->ControlFocused(control);
 }
 
 SIZE TWinControl::ClientSize() {
@@ -274,7 +280,7 @@ void TWinControl::WndProc(TMessage& message) {
             }
             break;
         case WM_SETFOCUS:
-            if (TCustomForm* form = GetParentForm(this); form != nullptr && form != this) form->SetActiveControl(this);
+            if (Parent() != nullptr) Parent()->ControlFocused(this);
             break;
         case WM_DESTROY: StoredText() = Text(); break;
         default: break;
@@ -315,15 +321,6 @@ void TWinControl::InsertControl(TControl* control) {
 void TWinControl::RemoveControl(TControl* control) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
     Realign();
-}
-
-TCustomForm* GetParentForm(TControl* control, bool topForm) {
-    TControl* top = control;
-    while (top != nullptr && top->Parent() != nullptr) {
-        if (!topForm && dynamic_cast<TCustomForm*>(top) != nullptr) return static_cast<TCustomForm*>(top);
-        top = top->Parent();
-    }
-    return dynamic_cast<TCustomForm*>(top);
 }
 
 }  // namespace classlib

@@ -10,8 +10,6 @@
 
 namespace classlib {
 
-class TCustomForm;
-
 class TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* AOwner);
@@ -47,6 +45,8 @@ public:
     SIZE ClientSize();
     // Lays the aligned children out in the client area.
     void Realign();
+    // The pixels per inch the control is drawn at: its form's.
+    virtual int CurrentPPI() const;
 
     // The control of one of our windows, or null.
     static TWinControl* FromHandle(HWND window);
@@ -80,6 +80,9 @@ protected:
     void UpdateStyleBit(DWORD bit, bool on);
     // The part of the client area that aligned children share.
     virtual void AdjustClientRect(RECT& area) { (void)area; }
+    // A control below this one got the focus. Passed up to the form at the
+    // top, which keeps it as its active control.
+    virtual void ControlFocused(TWinControl* control);
 
 private:
     friend LRESULT CALLBACK ControlWindowProc(HWND, UINT, WPARAM, LPARAM);
@@ -96,7 +99,5 @@ private:
     std::vector<TControl*> controls_;  // not owned: the owner frees them
     bool tabStop_ = false;
 };
-
-TCustomForm* GetParentForm(TControl* control, bool topForm = true);
 
 }  // namespace classlib
