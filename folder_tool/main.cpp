@@ -10,10 +10,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (!desktop_util::InitAppDataFolder(L"ZOLT", false)) return 0;
 
     classlib::TApplication application;
-    application.Initialize();
-    application.SetMainFormOnTaskBar(true);
-    application.SetTitle(L"ZOLT");
     try {
+        application.Initialize();
+        application.SetMainFormOnTaskBar(true);
+        application.SetTitle(L"ZOLT");
         application.CreateForm<folder_tool::TMainForm>();
     } catch (...) {
         application.HandleException(nullptr);

@@ -5,11 +5,15 @@
 #include "setup_tool/setup_form.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    classlib::TApplication& application = classlib::Application();
-    application.Initialize();
-    application.SetMainFormOnTaskBar(true);
-    application.SetTitle(L"Setup_ZOLT");
-    application.CreateForm<setup_tool::TSetupForm>();
+    classlib::TApplication application;
+    try {
+        application.Initialize();
+        application.SetMainFormOnTaskBar(true);
+        application.SetTitle(L"Setup_ZOLT");
+        application.CreateForm<setup_tool::TSetupForm>();
+    } catch (...) {
+        application.HandleException(nullptr);
+    }
     application.Run();
     return 0;
 }
