@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "classlib/ui/align_layout.h"
 #include "classlib/ui/component.h"
 #include "classlib/ui/font.h"
 #include "classlib/ui/message.h"
@@ -12,8 +13,6 @@
 namespace classlib {
 
 class TWinControl;
-
-enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 class TControl : public TComponent {
 public:

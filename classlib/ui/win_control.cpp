@@ -219,47 +219,15 @@ void TWinControl::Realign() {
     RECT area{0, 0, size.cx, size.cy};
     AdjustClientRect(area);
     std::vector<TControl*> aligned;
-    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
-        aligned.clear();
-        for (TControl* control : controls_) {
-            if (control->Align() == align && control->Visible()) aligned.push_back(control);
-        }
-        // Nearest to its own edge first, as the design placed them.
-        std::stable_sort(aligned.begin(), aligned.end(), [align](const TControl* a, const TControl* b) {
-            switch (align) {
-                case alBottom: return a->Top() + a->Height() > b->Top() + b->Height();
-                case alLeft: return a->Left() < b->Left();
-                case alRight: return a->Left() + a->Width() > b->Left() + b->Width();
-                default: return a->Top() < b->Top();
-            }
-        });
-        for (TControl* control : aligned) {
-            const int width = control->Width();
-            const int height = control->Height();
-            switch (align) {
-                case alTop:
-                    control->PlaceAligned(area.left, area.top, area.right - area.left, height);
-                    area.top += height;
-                    break;
-                case alBottom:
-                    control->PlaceAligned(area.left, area.bottom - height, area.right - area.left, height);
-                    area.bottom -= height;
-                    break;
-                case alLeft:
-                    control->PlaceAligned(area.left, area.top, width, area.bottom - area.top);
-                    area.left += width;
-                    break;
-                case alRight:
-                    control->PlaceAligned(area.right - width, area.top, width, area.bottom - area.top);
-                    area.right -= width;
-                    break;
-                default:
-                    control->PlaceAligned(area.left, area.top, std::max(0L, area.right - area.left),
-                                          std::max(0L, area.bottom - area.top));
-                    break;
-            }
-        }
+    std::vector<TAlignedChild> children;
+    for (TControl* control : controls_) {
+        if (control->Align() == alNone || !control->Visible()) continue;
+        aligned.push_back(control);
+        children.push_back({control->Align(), {control->Left(), control->Top(), control->Width(), control->Height()}});
     }
+    const std::vector<TAlignBounds> placed = AlignChildren({area.left, area.top, area.right, area.bottom}, children);
+    for (size_t i = 0; i < aligned.size(); ++i)
+        aligned[i]->PlaceAligned(placed[i].Left, placed[i].Top, placed[i].Width, placed[i].Height);
 }
 
 bool TWinControl::WantsKey(WPARAM virtualKey) {
