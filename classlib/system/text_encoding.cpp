@@ -131,4 +131,12 @@ std::string EncodeLines(const std::vector<TextLine>& lines, TextEncoding encodin
     return bytes;
 }
 
+std::wstring DecodeCodePage(std::string_view bytes, unsigned codePage) { return MultiByteToWide(codePage, bytes); }
+
+std::string EncodeCodePage(std::wstring_view text, unsigned codePage) {
+    std::string bytes;
+    AppendWideToMultiByte(codePage, text, bytes);
+    return bytes;
+}
+
 }  // namespace classlib

@@ -29,4 +29,9 @@ DecodedLines DecodeLines(std::string_view bytes);
 // own bytes when it has them, else its text encoded.
 std::string EncodeLines(const std::vector<TextLine>& lines, TextEncoding encoding);
 
+// Text in a Windows code page (CP_ACP, CP_UTF8...) without any mark, and
+// back. What does not convert becomes the code page's replacement character.
+std::wstring DecodeCodePage(std::string_view bytes, unsigned codePage);
+std::string EncodeCodePage(std::wstring_view text, unsigned codePage);
+
 }  // namespace classlib

@@ -3,19 +3,12 @@
 #include <memory>
 
 #include "classlib/system/exception.h"
+#include "classlib/system/text_encoding.h"
+#include "classlib/ui/window_class.h"
 
 namespace classlib {
 
 namespace {
-
-std::wstring Widen(const char* text) {
-    const int length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    if (length <= 1) return L"";
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), length);
-    wide.resize(static_cast<size_t>(length - 1));
-    return wide;
-}
 
 std::wstring CurrentExceptionMessage() {
     try {
@@ -23,7 +16,7 @@ std::wstring CurrentExceptionMessage() {
     } catch (const Exception& error) {
         return error.Message();
     } catch (const std::exception& error) {
-        return Widen(error.what());
+        return DecodeCodePage(error.what(), CP_ACP);
     } catch (...) {
         return L"不明なエラーが発生しました";
     }
@@ -44,17 +37,13 @@ TApplication& Application() { return static_cast<TApplication&>(ApplicationServi
 
 void TApplication::Initialize() {
     if (window_) return;
+    // A class of ours without a control: its messages go to DefWindowProcW.
     static const wchar_t kClassName[] = L"ClasslibApplication";
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = kClassName;
-    RegisterClassExW(&wc);
+    RegisterControlClass(kClassName, nullptr);
     const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
     const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
     window_.reset(CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, title_.c_str(), WS_POPUP, x, y, 0, 0, nullptr, nullptr,
-                                  wc.hInstance, nullptr));
+                                  GetModuleHandleW(nullptr), nullptr));
 }
 
 void TApplication::SetTitle(std::wstring title) {

@@ -5,6 +5,7 @@
 #include "classlib/system/unique_handle.h"
 #include "classlib/ui/application_services.h"
 #include "classlib/ui/form.h"
+#include "classlib/ui/window_class.h"
 
 namespace classlib {
 
@@ -39,9 +40,7 @@ void PlaceBox(HWND box) {
 LRESULT CALLBACK PlaceOnActivate(int code, WPARAM wParam, LPARAM lParam) {
     // Placed once; later activations of the box leave it where the user put it.
     if (code == HCBT_ACTIVATE && !placement.placed) {
-        wchar_t className[16] = {};
-        GetClassNameW(reinterpret_cast<HWND>(wParam), className, 16);
-        if (lstrcmpW(className, L"#32770") == 0) {
+        if (ClassNameOf(reinterpret_cast<HWND>(wParam)) == L"#32770") {
             placement.placed = true;
             PlaceBox(reinterpret_cast<HWND>(wParam));
         }

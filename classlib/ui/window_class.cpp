@@ -2,14 +2,17 @@
 
 #include <commctrl.h>
 
+#include <iterator>
 #include <map>
-#include <string>
 
 namespace classlib {
 
 LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 
 namespace {
+
+// The longest class name the system accepts.
+constexpr int kMaxClassName = 256;
 
 void InitCommonControlsOnce() {
     static const bool done = [] {
@@ -47,6 +50,12 @@ WNDPROC RegisterControlClass(const wchar_t* className, const wchar_t* systemClas
     RegisterClassExW(&wc);
     registered.emplace(className, systemProc);
     return systemProc;
+}
+
+std::wstring ClassNameOf(HWND window) {
+    wchar_t name[kMaxClassName + 1];
+    const int length = GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    return std::wstring(name, length > 0 ? length : 0);
 }
 
 }  // namespace classlib

@@ -4,10 +4,15 @@
 // passes what the control leaves unhandled to that class's own procedure.
 #include <windows.h>
 
+#include <string>
+
 namespace classlib {
 
 // Registers the class once and returns the procedure that unhandled
 // messages go to: the system class's own, or DefWindowProcW.
 WNDPROC RegisterControlClass(const wchar_t* className, const wchar_t* systemClassName);
+
+// The name of the window's class; empty when the window does not exist.
+std::wstring ClassNameOf(HWND window);
 
 }  // namespace classlib

@@ -67,12 +67,6 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
-std::wstring ClassNameOf(HWND window) {
-    wchar_t name[256];
-    const int length = ::GetClassNameW(window, name, static_cast<int>(std::size(name)));
-    return std::wstring(name, length > 0 ? length : 0);
-}
-
 HWND WaitForMessageBox(DWORD pid, DWORD timeoutMs) { return WaitForTopWindow(pid, L"#32770", timeoutMs); }
 
 std::wstring MessageBoxText(HWND messageBox) { return WindowText(::GetDlgItem(messageBox, kMessageBoxTextId)); }

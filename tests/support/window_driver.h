@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "classlib/ui/window_class.h"
+
 namespace test_support {
+
+using classlib::ClassNameOf;
 
 // The first visible top-level window of process `pid` (of class `className`,
 // or any class when null) at this moment; null if none.
@@ -22,8 +26,6 @@ std::vector<HWND> ChildWindows(HWND parent);
 // The window's text through WM_GETTEXT, which works across processes where
 // GetWindowTextW does not. Empty if the window does not answer.
 std::wstring WindowText(HWND window);
-
-std::wstring ClassNameOf(HWND window);
 
 // A message box ("#32770") of process `pid`; null if none appears in time.
 HWND WaitForMessageBox(DWORD pid, DWORD timeoutMs = 5000);
