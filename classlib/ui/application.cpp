@@ -44,6 +44,7 @@ void TApplication::Initialize() {
     const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
     window_.reset(CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, title_.c_str(), WS_POPUP, x, y, 0, 0, nullptr, nullptr,
                                   GetModuleHandleW(nullptr), nullptr));
+    if (!window_) throw WindowCreationError(kClassName, GetLastError());
 }
 
 void TApplication::SetTitle(std::wstring title) {

@@ -22,7 +22,8 @@ public:
 
     // Makes the hidden application window. It takes the top of the Z-order
     // now and never moves, so the windows below it are those that were
-    // there when the program started.
+    // there when the program started. Throws an Exception when the system
+    // cannot make it.
     void Initialize();
     HWND Handle() const { return window_.get(); }
 

@@ -81,8 +81,9 @@ void TWinControl::CreateWnd() {
     HWND window =
         CreateWindowExW(params.ExStyle, params.WinClassName, StoredText().c_str(), params.Style, params.X, params.Y,
                         params.Width, params.Height, params.WndParent, id, GetModuleHandleW(nullptr), this);
+    const DWORD error = GetLastError();
     creatingControl = nullptr;
-    if (window == nullptr) return;
+    if (window == nullptr) throw WindowCreationError(params.WinClassName, error);
     // Creation sends no WM_WINDOWPOSCHANGED: take the size the window really
     // got (a form's comes from its client size), or a later move made with
     // the stored bounds would shrink it.

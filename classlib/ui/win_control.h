@@ -15,7 +15,8 @@ public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
 
-    // The window, made now (parents first) if it does not exist yet.
+    // The window, made now (parents first) if it does not exist yet. Throws
+    // an Exception when the system cannot make it.
     HWND Handle();
     bool HandleAllocated() const { return static_cast<bool>(handle_); }
     void HandleNeeded() { Handle(); }

@@ -4,6 +4,9 @@
 
 #include <iterator>
 #include <map>
+#include <string>
+
+#include "classlib/system/exception.h"
 
 namespace classlib {
 
@@ -35,7 +38,9 @@ WNDPROC RegisterControlClass(const wchar_t* className, const wchar_t* systemClas
     wc.cbSize = sizeof(wc);
     WNDPROC systemProc = DefWindowProcW;
     if (systemClassName != nullptr) {
-        GetClassInfoExW(nullptr, systemClassName, &wc);
+        if (!GetClassInfoExW(nullptr, systemClassName, &wc))
+            throw SystemCallError(L"ウィンドウ クラス「" + std::wstring(systemClassName) + L"」が見つかりません",
+                                  L"GetClassInfoExW", GetLastError());
         systemProc = wc.lpfnWndProc;
         wc.style &= ~CS_GLOBALCLASS;
     } else {
@@ -47,9 +52,16 @@ WNDPROC RegisterControlClass(const wchar_t* className, const wchar_t* systemClas
     wc.lpfnWndProc = ControlWindowProc;
     wc.hInstance = instance;
     wc.lpszClassName = className;
-    RegisterClassExW(&wc);
+    if (!RegisterClassExW(&wc))
+        throw SystemCallError(L"ウィンドウ クラス「" + std::wstring(className) + L"」を登録できません",
+                              L"RegisterClassExW", GetLastError());
     registered.emplace(className, systemProc);
     return systemProc;
+}
+
+Exception WindowCreationError(const wchar_t* className, unsigned long error) {
+    return SystemCallError(L"ウィンドウ「" + std::wstring(className) + L"」を作成できません", L"CreateWindowExW",
+                           error);
 }
 
 std::wstring ClassNameOf(HWND window) {

@@ -6,11 +6,17 @@
 
 #include <string>
 
+#include "classlib/system/exception.h"
+
 namespace classlib {
 
 // Registers the class once and returns the procedure that unhandled
-// messages go to: the system class's own, or DefWindowProcW.
+// messages go to: the system class's own, or DefWindowProcW. Throws an
+// Exception when the system refuses.
 WNDPROC RegisterControlClass(const wchar_t* className, const wchar_t* systemClassName);
+
+// The exception for a window of the class that could not be made.
+Exception WindowCreationError(const wchar_t* className, unsigned long error);
 
 // The name of the window's class; empty when the window does not exist.
 std::wstring ClassNameOf(HWND window);

@@ -1,0 +1,17 @@
+#include "classlib/system/exception.h"
+
+#include <windows.h>
+
+#include "classlib/system/error_text.h"
+#include "classlib/system/text_encoding.h"
+
+namespace classlib {
+
+Exception::Exception(std::wstring message)
+    : std::runtime_error(EncodeCodePage(message, CP_UTF8)), message_(std::move(message)) {}
+
+Exception SystemCallError(const std::wstring& what, const wchar_t* call, unsigned long error) {
+    return Exception(what + L" (" + call + L")。" + SystemErrorText(error));
+}
+
+}  // namespace classlib
