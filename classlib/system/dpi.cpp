@@ -8,6 +8,8 @@ int MonitorPPI(POINT point) {
     // Looked up at run time: the call exists only from Windows 8.1 on.
     using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
     static const auto getDpiForMonitor = [] {
+        // Kept loaded on purpose until the process ends: the pointer into it
+        // is used for as long.
         HMODULE shcore = LoadLibraryW(L"shcore.dll");
         return shcore ? reinterpret_cast<GetDpiForMonitorFn>(
                             reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")))

@@ -44,6 +44,22 @@ private:
     Type value_ = Traits::Invalid();
 };
 
+// A window's paint DC from BeginPaint to EndPaint, which needs both.
+struct PaintDc {
+    HWND Window = nullptr;
+    PAINTSTRUCT Paint{};
+    friend bool operator==(const PaintDc& a, const PaintDc& b) {
+        return a.Window == b.Window && a.Paint.hdc == b.Paint.hdc;
+    }
+};
+
+// A GDI object selected into a DC, and the one it replaced, which goes back.
+struct GdiSelection {
+    HDC Dc = nullptr;
+    HGDIOBJ Previous = nullptr;
+    friend bool operator==(const GdiSelection&, const GdiSelection&) = default;
+};
+
 #define CLASSLIB_HANDLE_TRAITS(Name, HandleType, InvalidValue, CloseExpr) \
     struct Name##Traits {                                                 \
         using Type = HandleType;                                          \
@@ -65,7 +81,24 @@ CLASSLIB_HANDLE_TRAITS(UniqueHdrop, HDROP, nullptr, ::DragFinish(h));
 CLASSLIB_HANDLE_TRAITS(UniquePidl, LPITEMIDLIST, nullptr, ::CoTaskMemFree(h));
 CLASSLIB_HANDLE_TRAITS(UniqueCoTaskString, LPWSTR, nullptr, ::CoTaskMemFree(h));
 CLASSLIB_HANDLE_TRAITS(UniqueThreadTimer, UINT_PTR, 0, ::KillTimer(nullptr, h));
+CLASSLIB_HANDLE_TRAITS(UniqueMemoryDc, HDC, nullptr, ::DeleteDC(h));
+CLASSLIB_HANDLE_TRAITS(UniqueHbitmap, HBITMAP, nullptr, ::DeleteObject(h));
+CLASSLIB_HANDLE_TRAITS(UniquePaintDc, PaintDc, PaintDc{}, ::EndPaint(h.Window, &h.Paint));
+CLASSLIB_HANDLE_TRAITS(UniqueGdiSelection, GdiSelection, GdiSelection{}, ::SelectObject(h.Dc, h.Previous));
 
 #undef CLASSLIB_HANDLE_TRAITS
+
+// The two owners above that hold more than a handle are made here.
+inline UniquePaintDc BeginPainting(HWND window) {
+    PaintDc paint{window, {}};
+    if (::BeginPaint(window, &paint.Paint) == nullptr) return {};
+    return UniquePaintDc(paint);
+}
+// Null when the object cannot be selected; the owner then puts nothing back.
+inline UniqueGdiSelection SelectInto(HDC dc, HGDIOBJ object) {
+    const HGDIOBJ previous = ::SelectObject(dc, object);
+    if (previous == nullptr || previous == HGDI_ERROR) return {};
+    return UniqueGdiSelection({dc, previous});
+}
 
 }  // namespace classlib

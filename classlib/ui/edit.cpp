@@ -70,10 +70,11 @@ void TEdit::AdjustHeight() {
     if (!autoSize_) return;
     UniqueHdcScreen screen(GetDC(nullptr));
     if (!screen) return;
-    const HGDIOBJ old = SelectObject(screen.get(), Font().Handle());
     TEXTMETRICW metrics{};
-    GetTextMetricsW(screen.get(), &metrics);
-    SelectObject(screen.get(), old);
+    {
+        const UniqueGdiSelection font = SelectInto(screen.get(), Font().Handle());
+        GetTextMetricsW(screen.get(), &metrics);
+    }
     SetHeight(metrics.tmHeight + GetSystemMetrics(SM_CYBORDER) * 8);
 }
 

@@ -1,6 +1,7 @@
 #include "classlib/ui/panel.h"
 
 #include "classlib/system/dpi.h"
+#include "classlib/system/unique_handle.h"
 
 namespace classlib {
 
@@ -24,13 +25,13 @@ void TPanel::AdjustClientRect(RECT& area) { InflateRect(&area, -kBevelWidth, -kB
 
 void TPanel::WndProc(TMessage& message) {
     if (message.Msg == WM_PAINT) {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(Handle(), &paint);
+        const UniquePaintDc paint = BeginPainting(Handle());
+        if (!paint) return;
+        const HDC dc = paint.get().Paint.hdc;
         RECT rect{};
         GetClientRect(Handle(), &rect);
         FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
         DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
-        EndPaint(Handle(), &paint);
         return;
     }
     TWinControl::WndProc(message);
@@ -49,12 +50,13 @@ void TGroupBox::WndProc(TMessage& message) {
         TWinControl::WndProc(message);
         return;
     }
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Handle(), &paint);
+    const UniquePaintDc paint = BeginPainting(Handle());
+    if (!paint) return;
+    const HDC dc = paint.get().Paint.hdc;
     RECT rect{};
     GetClientRect(Handle(), &rect);
     FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
-    const HGDIOBJ oldFont = SelectObject(dc, Font().Handle());
+    const UniqueGdiSelection font = SelectInto(dc, Font().Handle());
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     RECT frame = rect;
@@ -68,8 +70,6 @@ void TGroupBox::WndProc(TMessage& message) {
         SetTextColor(dc, GetSysColor(Enabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
         DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &textRect, DT_LEFT | DT_TOP | DT_SINGLELINE);
     }
-    SelectObject(dc, oldFont);
-    EndPaint(Handle(), &paint);
 }
 
 void TGroupBox::AdjustClientRect(RECT& area) {

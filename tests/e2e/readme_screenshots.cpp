@@ -53,11 +53,14 @@ bool SaveWindowPicture(HWND window, const std::wstring& file) {
     const int height = rect.bottom - rect.top;
     classlib::UniqueHdcScreen screen(::GetDC(nullptr));
     if (!screen || width <= 0 || height <= 0) return false;
-    const HDC memory = ::CreateCompatibleDC(screen.get());
-    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen.get(), width, height);
-    const HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, width, height, screen.get(), rect.left, rect.top, SRCCOPY);
-    ::SelectObject(memory, old);
+    const classlib::UniqueMemoryDc memory(::CreateCompatibleDC(screen.get()));
+    const classlib::UniqueHbitmap bitmap(::CreateCompatibleBitmap(screen.get(), width, height));
+    if (!memory || !bitmap) return false;
+    {
+        // The bitmap must be out of the DC again before its bits are read.
+        const classlib::UniqueGdiSelection selected = classlib::SelectInto(memory.get(), bitmap.get());
+        ::BitBlt(memory.get(), 0, 0, width, height, screen.get(), rect.left, rect.top, SRCCOPY);
+    }
 
     BITMAPINFOHEADER info{};
     info.biSize = sizeof(info);
@@ -67,10 +70,8 @@ bool SaveWindowPicture(HWND window, const std::wstring& file) {
     info.biBitCount = 32;
     info.biCompression = BI_RGB;
     std::vector<char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    const int rows = ::GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(),
+    const int rows = ::GetDIBits(memory.get(), bitmap.get(), 0, static_cast<UINT>(height), pixels.data(),
                                  reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
     if (rows != height) return false;
 
     BITMAPFILEHEADER header{};

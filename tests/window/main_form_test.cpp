@@ -228,11 +228,10 @@ TEST_F(MainWindow, FontsAreTheMenuFontForTheWindowAndItsOwnForTheList) {
 
     // The edit fields are as high as their font plus eight border heights.
     classlib::UniqueHdcScreen screen(::GetDC(nullptr));
-    const HGDIOBJ old =
-        ::SelectObject(screen.get(), reinterpret_cast<HFONT>(::SendMessageW(form.EditDir->Handle(), WM_GETFONT, 0, 0)));
+    const classlib::UniqueGdiSelection font = classlib::SelectInto(
+        screen.get(), reinterpret_cast<HFONT>(::SendMessageW(form.EditDir->Handle(), WM_GETFONT, 0, 0)));
     TEXTMETRICW metrics{};
     ::GetTextMetricsW(screen.get(), &metrics);
-    ::SelectObject(screen.get(), old);
     const int expected = metrics.tmHeight + 8 * ::GetSystemMetrics(SM_CYBORDER);
     EXPECT_EQ(form.EditDir->Height(), expected);
     EXPECT_EQ(form.EditPath->Height(), expected);
