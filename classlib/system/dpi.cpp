@@ -4,6 +4,23 @@
 
 namespace classlib {
 
+namespace {
+
+// A function of user32 (always loaded) that older systems lack, or null.
+template <typename Function>
+Function User32Function(const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
+// The DPI that the plain metrics and frames answer for.
+int SystemPPI() {
+    const UniqueHdcScreen screen(GetDC(nullptr));
+    const int ppi = screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : kDesignPPI;
+    return ppi > 0 ? ppi : kDesignPPI;
+}
+
+}  // namespace
+
 int MonitorPPI(POINT point) {
     // Looked up at run time: the call exists only from Windows 8.1 on.
     using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
@@ -22,9 +39,29 @@ int MonitorPPI(POINT point) {
             y != 0)
             return static_cast<int>(y);
     }
-    const UniqueHdcScreen screen(GetDC(nullptr));
-    const int ppi = screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 96;
-    return ppi > 0 ? ppi : 96;
+    return SystemPPI();
+}
+
+int ScalePixels(int pixels, int toPPI, int fromPPI) { return MulDiv(pixels, toPPI, fromPPI); }
+
+int SystemMetricForPPI(int index, int ppi) {
+    using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
+    static const auto forDpi = User32Function<GetSystemMetricsForDpiFn>("GetSystemMetricsForDpi");
+    if (forDpi != nullptr) return forDpi(index, static_cast<UINT>(ppi));
+    return ScalePixels(GetSystemMetrics(index), ppi, SystemPPI());
+}
+
+void AdjustWindowRectForPPI(RECT& rect, DWORD style, DWORD exStyle, int ppi) {
+    using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+    static const auto forDpi = User32Function<AdjustWindowRectExForDpiFn>("AdjustWindowRectExForDpi");
+    if (forDpi != nullptr && forDpi(&rect, style, FALSE, exStyle, static_cast<UINT>(ppi))) return;
+    RECT frame{};
+    if (!AdjustWindowRectEx(&frame, style, FALSE, exStyle)) return;
+    const int systemPPI = SystemPPI();
+    rect.left += ScalePixels(frame.left, ppi, systemPPI);
+    rect.top += ScalePixels(frame.top, ppi, systemPPI);
+    rect.right += ScalePixels(frame.right, ppi, systemPPI);
+    rect.bottom += ScalePixels(frame.bottom, ppi, systemPPI);
 }
 
 }  // namespace classlib

@@ -1,5 +1,6 @@
 #include "classlib/ui/edit.h"
 
+#include "classlib/system/dpi.h"
 #include "classlib/system/unique_handle.h"
 
 namespace classlib {
@@ -75,7 +76,7 @@ void TEdit::AdjustHeight() {
         const UniqueGdiSelection font = SelectInto(screen.get(), Font().Handle());
         GetTextMetricsW(screen.get(), &metrics);
     }
-    SetHeight(metrics.tmHeight + GetSystemMetrics(SM_CYBORDER) * 8);
+    SetHeight(metrics.tmHeight + SystemMetricForPPI(SM_CYBORDER, CurrentPPI()) * 8);
 }
 
 TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner) {}

@@ -1,6 +1,7 @@
 #include "classlib/ui/form.h"
 
 #include <memory>
+#include <utility>
 
 #include "classlib/system/dpi.h"
 #include "classlib/ui/application_services.h"
@@ -20,13 +21,21 @@ void CollectTabOrder(const TWinControl* parent, std::vector<TWinControl*>& out) 
     }
 }
 
-void ScaleChildren(TWinControl* parent, int from, int to) {
+void ScaleBounds(TWinControl* parent, int from, int to) {
     for (int i = 0; i < parent->ControlCount(); ++i) {
         TControl* control = parent->Controls(i);
-        control->PlaceAligned(MulDiv(control->Left(), to, from), MulDiv(control->Top(), to, from),
-                              MulDiv(control->Width(), to, from), MulDiv(control->Height(), to, from));
-        if (!control->ParentFont()) control->Font().SetHeight(MulDiv(control->Font().Height(), to, from));
-        if (auto* child = dynamic_cast<TWinControl*>(control)) ScaleChildren(child, from, to);
+        control->PlaceAligned(ScalePixels(control->Left(), to, from), ScalePixels(control->Top(), to, from),
+                              ScalePixels(control->Width(), to, from), ScalePixels(control->Height(), to, from));
+        if (auto* child = dynamic_cast<TWinControl*>(control)) ScaleBounds(child, from, to);
+    }
+}
+
+// The fonts that controls hold of their own; the others follow their parent's.
+void ScaleOwnFonts(TWinControl* parent, int from, int to) {
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        TControl* control = parent->Controls(i);
+        if (!control->ParentFont()) control->Font().SetHeight(ScalePixels(control->Font().Height(), to, from));
+        if (auto* child = dynamic_cast<TWinControl*>(control)) ScaleOwnFonts(child, from, to);
     }
 }
 
@@ -52,8 +61,8 @@ void TCustomForm::SetClientSize(int width, int height) {
     clientHeight_ = height;
     if (!HandleAllocated()) return;
     RECT rect{0, 0, width, height};
-    AdjustWindowRectEx(&rect, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+    AdjustWindowRectForPPI(rect, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
+                           static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), currentPPI_);
     SetBounds(Left(), Top(), rect.right - rect.left, rect.bottom - rect.top);
 }
 
@@ -159,7 +168,7 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     }
     if (showOnTaskbar_) params.ExStyle |= WS_EX_APPWINDOW;
     RECT rect{0, 0, clientWidth_, clientHeight_};
-    AdjustWindowRectEx(&rect, params.Style, FALSE, params.ExStyle);
+    AdjustWindowRectForPPI(rect, params.Style, params.ExStyle, currentPPI_);
     params.Width = rect.right - rect.left;
     params.Height = rect.bottom - rect.top;
     if (position_ == poScreenCenter) {
@@ -185,18 +194,20 @@ void TCustomForm::CreateWindowHandleDone() {
         return reinterpret_cast<LPARAM>(
             LoadImageW(instance, MAKEINTRESOURCEW(iconResource_), IMAGE_ICON, size, size, LR_SHARED));
     };
-    SendMessageW(Handle(), WM_SETICON, ICON_BIG, load(GetSystemMetrics(SM_CXICON)));
-    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, load(GetSystemMetrics(SM_CXSMICON)));
+    SendMessageW(Handle(), WM_SETICON, ICON_BIG, load(SystemMetricForPPI(SM_CXICON, currentPPI_)));
+    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, load(SystemMetricForPPI(SM_CXSMICON, currentPPI_)));
 }
 
 void TCustomForm::ScaleTo(int ppi) {
-    clientWidth_ = MulDiv(clientWidth_, ppi, currentPPI_);
-    clientHeight_ = MulDiv(clientHeight_, ppi, currentPPI_);
-    // Bounds first: a control whose height follows its font (an edit) takes
-    // that height when the new font arrives, instead of having it scaled twice.
-    ScaleChildren(this, currentPPI_, ppi);
-    Font().SetHeight(MulDiv(Font().Height(), ppi, currentPPI_));
-    currentPPI_ = ppi;
+    const int from = std::exchange(currentPPI_, ppi);
+    clientWidth_ = ScalePixels(clientWidth_, ppi, from);
+    clientHeight_ = ScalePixels(clientHeight_, ppi, from);
+    // Bounds before fonts, and at the new density already: a control that
+    // sizes itself to its font (an edit) then does so once, for the new
+    // density, and is not scaled a second time.
+    ScaleBounds(this, from, ppi);
+    Font().SetHeight(ScalePixels(Font().Height(), ppi, from));
+    ScaleOwnFonts(this, from, ppi);
 }
 
 void TCustomForm::FocusActiveControl() {

@@ -9,10 +9,6 @@ namespace {
 
 constexpr int kBevelWidth = 1;
 
-int ScaledForForm(const TWinControl* control, int designPixels) {
-    return MulDiv(designPixels, control->CurrentPPI(), kDesignPPI);
-}
-
 }  // namespace
 
 void TPanel::CreateParams(TCreateParams& params) {
@@ -64,7 +60,7 @@ void TGroupBox::WndProc(TMessage& message) {
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     const std::wstring caption = Text();
     if (!caption.empty()) {
-        RECT textRect{ScaledForForm(this, 8), 0, rect.right, metrics.tmHeight};
+        RECT textRect{ScalePixels(8, CurrentPPI()), 0, rect.right, metrics.tmHeight};
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
         SetBkMode(dc, OPAQUE);
         SetTextColor(dc, GetSysColor(Enabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
@@ -74,10 +70,10 @@ void TGroupBox::WndProc(TMessage& message) {
 
 void TGroupBox::AdjustClientRect(RECT& area) {
     // Room for the frame, and below the caption at the top.
-    area.left += ScaledForForm(this, 2);
-    area.right -= ScaledForForm(this, 2);
-    area.bottom -= ScaledForForm(this, 2);
-    area.top += ScaledForForm(this, 15);
+    area.left += ScalePixels(2, CurrentPPI());
+    area.right -= ScalePixels(2, CurrentPPI());
+    area.bottom -= ScalePixels(2, CurrentPPI());
+    area.top += ScalePixels(15, CurrentPPI());
 }
 
 }  // namespace classlib

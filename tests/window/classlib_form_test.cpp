@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "classlib/system/dpi.h"
 #include "classlib/system/exception.h"
+#include "classlib/system/unique_handle.h"
 #include "classlib/ui/application.h"
 #include "classlib/ui/button.h"
 #include "classlib/ui/edit.h"
@@ -179,6 +181,18 @@ TEST(ClasslibForm, MovingToAMonitorOfAnotherDpiScalesBoundsAndFonts) {
     GetWindowRect(form->Handle(), &window);
     EXPECT_EQ(window.left, 100);
     EXPECT_EQ(window.right - window.left, suggested.right - suggested.left);
+}
+
+TEST(ClasslibForm, EditFieldIsAsHighAsItsFontAndBordersAtTheNewDpi) {
+    std::unique_ptr<RecordingForm> form(CreateForm<RecordingForm>(nullptr));
+    form->HandleNeeded();
+    RECT suggested{100, 100, 100 + form->Width() * 2, 100 + form->Height() * 2};
+    SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    const UniqueHdcScreen screen(GetDC(nullptr));
+    const UniqueGdiSelection font = SelectInto(screen.get(), form->Field->Font().Handle());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen.get(), &metrics);
+    EXPECT_EQ(form->Field->Height(), metrics.tmHeight + 8 * SystemMetricForPPI(SM_CYBORDER, 192));
 }
 
 TEST(ClasslibForm, ExceptionInAHandlerGoesToTheStandardDisplayWithAFullStop) {

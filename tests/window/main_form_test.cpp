@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "classlib/system/dpi.h"
 #include "classlib/system/folder_utils.h"
 #include "classlib/system/param_str.h"
 #include "classlib/system/unique_handle.h"
@@ -52,7 +53,7 @@ private:
     BYTE saved_[256];
 };
 
-int Scaled(const TMainForm& form, int designPixels) { return ::MulDiv(designPixels, form.CurrentPPI(), 96); }
+int Scaled(const TMainForm& form, int designPixels) { return classlib::ScalePixels(designPixels, form.CurrentPPI()); }
 
 int OuterHeight(HWND window) {
     RECT rect{};
@@ -232,7 +233,7 @@ TEST_F(MainWindow, FontsAreTheMenuFontForTheWindowAndItsOwnForTheList) {
         screen.get(), reinterpret_cast<HFONT>(::SendMessageW(form.EditDir->Handle(), WM_GETFONT, 0, 0)));
     TEXTMETRICW metrics{};
     ::GetTextMetricsW(screen.get(), &metrics);
-    const int expected = metrics.tmHeight + 8 * ::GetSystemMetrics(SM_CYBORDER);
+    const int expected = metrics.tmHeight + 8 * classlib::SystemMetricForPPI(SM_CYBORDER, form.CurrentPPI());
     EXPECT_EQ(form.EditDir->Height(), expected);
     EXPECT_EQ(form.EditPath->Height(), expected);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "classlib/system/dpi.h"
 #include "classlib/system/module_path.h"
 #include "classlib/ui/application.h"
 #include "classlib/ui/screen.h"
@@ -83,7 +84,7 @@ protected:
         classlib::Application().ProcessMessages();
     }
 
-    int Scaled(int designPixels) const { return ::MulDiv(designPixels, form->CurrentPPI(), 96); }
+    int Scaled(int designPixels) const { return classlib::ScalePixels(designPixels, form->CurrentPPI()); }
 
     std::unique_ptr<TSetupForm> form;
     std::vector<std::wstring> errors;
