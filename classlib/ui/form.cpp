@@ -53,7 +53,14 @@ void TCustomForm::AfterConstruction() {
         CollectTabOrder(this, all);
         for (TWinControl* control : all) control->HandleNeeded();
     }
-    if (OnCreate) OnCreate(this);
+    if (!OnCreate) return;
+    // An error of the handler is shown and the form is still made, so that
+    // the program keeps a window to show.
+    try {
+        OnCreate(this);
+    } catch (...) {
+        ApplicationServices().HandleException(this);
+    }
 }
 
 void TCustomForm::SetClientSize(int width, int height) {

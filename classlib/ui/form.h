@@ -18,7 +18,8 @@ public:
 
     // Builds the form: reads its description (components made in creation
     // order, properties set through their setters while loading), calls
-    // Loaded on the form and then on each component, then OnCreate.
+    // Loaded on the form and then on each component, then OnCreate. An
+    // exception of OnCreate goes to the standard display, not to the caller.
     void AfterConstruction();
 
     void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }

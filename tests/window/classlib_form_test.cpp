@@ -207,4 +207,30 @@ TEST(ClasslibForm, ExceptionInAHandlerGoesToTheStandardDisplayWithAFullStop) {
     EXPECT_EQ(TApplication::ExceptionText(L"Disk full."), L"Disk full.");
 }
 
+// A form whose creation handler fails, as a main form does when its start-up
+// work throws.
+class FailingCreateForm : public TForm {
+public:
+    using TForm::TForm;
+
+protected:
+    void ReadDescription() override {
+        SetClientSize(120, 40);
+        OnCreate = [](TObject*) { throw Exception(L"作成に失敗しました"); };
+    }
+};
+
+TEST(ClasslibForm, ErrorOfTheCreationHandlerIsShownAndTheMainFormStillOpens) {
+    TApplication application;  // its own, so that the form becomes its main form
+    std::vector<std::wstring> shown;
+    application.OnException = [&](TObject*, const std::wstring& message) { shown.push_back(message); };
+    TForm* form = nullptr;
+    EXPECT_NO_THROW(form = application.CreateForm<FailingCreateForm>());
+    EXPECT_EQ(shown, (std::vector<std::wstring>{L"作成に失敗しました"}));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(application.MainForm(), form);
+    form->Show();
+    EXPECT_TRUE(IsWindowVisible(form->Handle()));
+}
+
 }  // namespace
