@@ -9,15 +9,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // Without its settings folder the program ends before showing anything.
     if (!desktop_util::InitAppDataFolder(L"ZOLT", false)) return 0;
 
-    classlib::TApplication application;
-    try {
-        application.Initialize();
-        application.SetMainFormOnTaskBar(true);
-        application.SetTitle(L"ZOLT");
-        application.CreateForm<folder_tool::TMainForm>();
-    } catch (...) {
-        application.HandleException(nullptr);
-    }
-    application.Run();
+    classlib::RunApplication<folder_tool::TMainForm>(L"ZOLT");
     return 0;
 }

@@ -5,15 +5,6 @@
 #include "setup_tool/setup_form.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    classlib::TApplication application;
-    try {
-        application.Initialize();
-        application.SetMainFormOnTaskBar(true);
-        application.SetTitle(L"Setup_ZOLT");
-        application.CreateForm<setup_tool::TSetupForm>();
-    } catch (...) {
-        application.HandleException(nullptr);
-    }
-    application.Run();
+    classlib::RunApplication<setup_tool::TSetupForm>(L"Setup_ZOLT");
     return 0;
 }

@@ -80,4 +80,22 @@ private:
 // The program's application object, which the program has made.
 TApplication& Application();
 
+// How a program starts and runs: its application object with its hidden
+// window, the main form owning the taskbar button, the title, the main form
+// made, then the message loop until it closes. An error on the way is shown
+// by the standard display; without a main form the program then ends.
+template <typename MainForm>
+void RunApplication(const std::wstring& title) {
+    TApplication application;
+    try {
+        application.Initialize();
+        application.SetMainFormOnTaskBar(true);
+        application.SetTitle(title);
+        application.CreateForm<MainForm>();
+    } catch (...) {
+        application.HandleException(nullptr);
+    }
+    application.Run();
+}
+
 }  // namespace classlib
