@@ -38,6 +38,9 @@ WNDPROC RegisterControlClass(const wchar_t* className, const wchar_t* systemClas
     wc.cbSize = sizeof(wc);
     WNDPROC systemProc = DefWindowProcW;
     if (systemClassName != nullptr) {
+        // A superclass, not a subclass installed after CreateWindowEx: the
+        // control must see WM_NCCREATE and WM_CREATE too, which the hook
+        // component depends on.
         if (!GetClassInfoExW(nullptr, systemClassName, &wc))
             throw SystemCallError(L"ウィンドウ クラス「" + std::wstring(systemClassName) + L"」が見つかりません",
                                   L"GetClassInfoExW", GetLastError());
