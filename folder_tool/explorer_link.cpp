@@ -30,8 +30,7 @@ struct FolderWindowsCheck {
 
 BOOL CALLBACK CheckFolderWindow(HWND window, LPARAM parameter) {
     auto& check = *reinterpret_cast<FolderWindowsCheck*>(parameter);
-    std::array<wchar_t, kClassNameCapacity> buffer;
-    if (!IsExplorerFolderWindow(ClassNameOf(window, buffer))) return TRUE;
+    if (!IsExplorerFolderWindow(ClassNameOf(window))) return TRUE;
     check.any = true;
     check.allAnswer = Answers(window, check.timeoutMs);
     return check.allAnswer;
