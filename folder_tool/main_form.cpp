@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "classlib/system/dpi.h"
 #include "classlib/system/folder_utils.h"
 #include "classlib/system/mem_ini_file.h"
 #include "classlib/system/param_str.h"
@@ -34,9 +35,6 @@ const wchar_t kCancelMultiple[] = L"キャンセル(&Q)";
 
 const wchar_t kSettingsFile[] = L"ZOLT.ini";
 const wchar_t kWindowSection[] = L"Window";
-
-// A length in pixels at one scale, taken to another.
-int Rescaled(int pixels, int fromPPI, int toPPI) { return ::MulDiv(pixels, toPPI, fromPPI); }
 
 // Holds a flag up while an operation runs, however it ends.
 class RaisedFlag {
@@ -191,7 +189,7 @@ void TMainForm::WndProc(TMessage& message) {
     switch (message.Msg) {
         case WM_DPICHANGED:
             // The form has scaled its controls; the single-name height follows.
-            MHeight = Rescaled(MHeight, oldPPI, CurrentPPI());
+            MHeight = ScalePixels(MHeight, CurrentPPI(), oldPPI);
             SetHeight(IsSingleNameMode() ? MHeight : 2 * MHeight);
             break;
         case WM_ACTIVATE:
