@@ -9,6 +9,16 @@ namespace {
 
 constexpr int kBevelWidth = 1;
 
+// Starts painting a container: the whole client area in the face colour,
+// which the parent never paints for it (it clips its children).
+UniquePaintDc BeginBackground(HWND window, RECT& client) {
+    UniquePaintDc paint = BeginPainting(window);
+    if (!paint) return paint;
+    GetClientRect(window, &client);
+    FillRect(paint.get().Paint.hdc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    return paint;
+}
+
 }  // namespace
 
 void TPanel::CreateParams(TCreateParams& params) {
@@ -21,13 +31,10 @@ void TPanel::AdjustClientRect(RECT& area) { InflateRect(&area, -kBevelWidth, -kB
 
 void TPanel::WndProc(TMessage& message) {
     if (message.Msg == WM_PAINT) {
-        const UniquePaintDc paint = BeginPainting(Handle());
-        if (!paint) return;
-        const HDC dc = paint.get().Paint.hdc;
         RECT rect{};
-        GetClientRect(Handle(), &rect);
-        FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
-        DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
+        const UniquePaintDc paint = BeginBackground(Handle(), rect);
+        if (!paint) return;
+        DrawEdge(paint.get().Paint.hdc, &rect, BDR_RAISEDINNER, BF_RECT);
         return;
     }
     TWinControl::WndProc(message);
@@ -46,12 +53,10 @@ void TGroupBox::WndProc(TMessage& message) {
         TWinControl::WndProc(message);
         return;
     }
-    const UniquePaintDc paint = BeginPainting(Handle());
+    RECT rect{};
+    const UniquePaintDc paint = BeginBackground(Handle(), rect);
     if (!paint) return;
     const HDC dc = paint.get().Paint.hdc;
-    RECT rect{};
-    GetClientRect(Handle(), &rect);
-    FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
     const UniqueGdiSelection font = SelectInto(dc, Font().Handle());
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
