@@ -22,7 +22,11 @@ void NameWindow(classlib::TWinControl* control, const char* name) {
 // The main window with its description and creation handler marked.
 class ProbedMainForm : public folder_tool::TMainForm {
 public:
-    using TMainForm::TMainForm;
+    // Made right after the application object is set up.
+    explicit ProbedMainForm(classlib::TComponent* owner) : TMainForm(owner) {
+        probe->Mark(bench::probe_mark::kApplication);
+        bench::NameWindow(classlib::Application().Handle(), "hidden application window");
+    }
 
 protected:
     void ReadDescription() override {
@@ -57,17 +61,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     run.Mark(bench::probe_mark::kSettingsFolder);
     run.CountCallsFromHere();
 
-    classlib::TApplication application;
-    application.Initialize();
-    application.SetMainFormOnTaskBar(true);
-    application.SetTitle(L"ZOLT");
-    run.Mark(bench::probe_mark::kApplication);
-    bench::NameWindow(application.Handle(), "hidden application window");
-    try {
-        application.CreateForm<ProbedMainForm>();
-    } catch (...) {
-        application.HandleException(nullptr);
-    }
-    application.Run();
+    classlib::RunApplication<ProbedMainForm>(L"ZOLT");
     return 0;
 }
