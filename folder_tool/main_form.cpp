@@ -152,14 +152,18 @@ void TMainForm::ReadDescription() {
 bool TMainForm::IsSingleNameMode() const { return BtnMany->Caption() == kOfferMultiple; }
 
 void TMainForm::FormCreate(TObject*) {
-    ReadWindowSettings();
-    desktop_util::EnsureWindowOnScreen(Handle());
+    {
+        // The changes below lay the window out once, before it shows.
+        const TAlignLock layout(*this);
+        ReadWindowSettings();
+        desktop_util::EnsureWindowOnScreen(Handle());
 
-    if (const std::wstring menuFont = Screen().MenuFontName(); !menuFont.empty()) Font().SetName(menuFont);
+        if (const std::wstring menuFont = Screen().MenuFontName(); !menuFont.empty()) Font().SetName(menuFont);
 
-    // 1.8 panel heights stand for the panel plus the title bar and borders.
-    MHeight = PanelBtn->Height() * 18 / 10 + EditPath->Height() + EditDir->Height();
-    ApplyEntryMode(true);
+        // 1.8 panel heights stand for the panel plus the title bar and borders.
+        MHeight = PanelBtn->Height() * 18 / 10 + EditPath->Height() + EditDir->Height();
+        ApplyEntryMode(true);
+    }
     // Applying the top-most choice shows the window: done once it is laid out,
     // so the changes above cost no repainting of a visible window.
     PPMostTopClick(PPMostTop);
@@ -212,8 +216,10 @@ void TMainForm::ReadWindowSettings() {
     // of the start-up must still run, or the window is useless.
     try {
         const TMemIniFile ini(desktop_util::AppDataDir + kSettingsFile);
-        SetTop(ini.ReadInteger(kWindowSection, L"Top", Top()));
-        SetLeft(ini.ReadInteger(kWindowSection, L"Left", Left()));
+        // One move to the stored place.
+        const int top = ini.ReadInteger(kWindowSection, L"Top", Top());
+        const int left = ini.ReadInteger(kWindowSection, L"Left", Left());
+        SetBounds(left, top, Width(), Height());
         PPMostTop->SetChecked(ini.ReadInteger(kWindowSection, L"MostTop", PPMostTop->Checked() ? 1 : 0) != 0);
     } catch (...) {
         Application().HandleException(this);

@@ -33,7 +33,11 @@ void TControl::StoreBounds(int left, int top, int width, int height) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
     StoreBounds(left, top, width, height);
+    // Moved before the parent's layout, which moves it again only when its
+    // alignment changes the bounds asked for.
+    BoundsChanged();
     if (parent_ != nullptr && align_ != alNone) parent_->Realign();
 }
 

@@ -67,6 +67,8 @@ protected:
     virtual void WndProc(TMessage& message);
     virtual void DefaultHandler(TMessage& message);
     virtual void FontChanged() {}
+    // The stored bounds have changed.
+    virtual void BoundsChanged() {}
     // Bounds as stored, without moving any window.
     void StoreBounds(int left, int top, int width, int height);
     std::wstring& StoredText() { return text_; }

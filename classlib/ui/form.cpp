@@ -44,14 +44,18 @@ void ScaleOwnFonts(TWinControl* parent, int from, int to) {
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) { TControl::SetVisible(false); }
 
 void TCustomForm::AfterConstruction() {
-    BeginLoading();
-    ReadDescription();
-    Loaded();
-    for (int i = 0; i < ComponentCount(); ++i) Components(i)->Loaded();
-    if (HandleAllocated()) {
-        std::vector<TWinControl*> all;
-        CollectTabOrder(this, all);
-        for (TWinControl* control : all) control->HandleNeeded();
+    {
+        // Laid out once, when the description has been read.
+        const TAlignLock layout(*this);
+        BeginLoading();
+        ReadDescription();
+        Loaded();
+        for (int i = 0; i < ComponentCount(); ++i) Components(i)->Loaded();
+        if (HandleAllocated()) {
+            std::vector<TWinControl*> all;
+            CollectTabOrder(this, all);
+            for (TWinControl* control : all) control->HandleNeeded();
+        }
     }
     if (!OnCreate) return;
     // An error of the handler is shown and the form is still made, so that
@@ -249,6 +253,7 @@ void TCustomForm::WndProc(TMessage& message) {
             }
             break;
         case WM_DPICHANGED: {
+            const TAlignLock layout(*this);
             ScaleTo(HIWORD(message.WParam));
             const RECT* suggested = reinterpret_cast<const RECT*>(message.LParam);
             SetBounds(suggested->left, suggested->top, suggested->right - suggested->left,

@@ -131,12 +131,10 @@ void TWinControl::SetParent(TWinControl* parent) {
     if (parent != nullptr && parent->HandleAllocated() && !ComponentState().Contains(csLoading)) HandleNeeded();
 }
 
-void TWinControl::SetBounds(int left, int top, int width, int height) {
-    TControl::SetBounds(left, top, width, height);
-    MoveWindowTo(Left(), Top(), Width(), Height());
-}
-
 void TWinControl::PlaceAligned(int left, int top, int width, int height) {
+    // The window is where its stored bounds say: a pass that changes nothing
+    // moves nothing.
+    if (left == Left() && top == Top() && width == Width() && height == Height()) return;
     StoreBounds(left, top, width, height);
     MoveWindowTo(left, top, width, height);
 }
@@ -216,6 +214,11 @@ SIZE TWinControl::ClientSize() {
 
 void TWinControl::Realign() {
     if (!handle_) return;
+    if (alignDisabled_ > 0) {
+        realignDue_ = true;
+        return;
+    }
+    realignDue_ = false;
     const SIZE size = ClientSize();
     RECT area{0, 0, size.cx, size.cy};
     AdjustClientRect(area);
@@ -229,6 +232,10 @@ void TWinControl::Realign() {
     const std::vector<TAlignBounds> placed = AlignChildren({area.left, area.top, area.right, area.bottom}, children);
     for (size_t i = 0; i < aligned.size(); ++i)
         aligned[i]->PlaceAligned(placed[i].Left, placed[i].Top, placed[i].Width, placed[i].Height);
+}
+
+void TWinControl::EnableAlign() {
+    if (--alignDisabled_ == 0 && realignDue_) Realign();
 }
 
 bool TWinControl::WantsKey(WPARAM virtualKey) {

@@ -25,7 +25,6 @@ public:
     void DestroyHandle();
 
     void SetParent(TWinControl* parent) override;
-    void SetBounds(int left, int top, int width, int height) override;
     void PlaceAligned(int left, int top, int width, int height) override;
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
@@ -44,8 +43,13 @@ public:
     void SetFocus();
     // Client size as the window reports it, or the stored size without one.
     SIZE ClientSize();
-    // Lays the aligned children out in the client area.
+    // Lays the aligned children out in the client area; while alignment is
+    // disabled, only notes that a pass is due.
     void Realign();
+    // Many changes in a row lay the children out once: the pass that they
+    // ask for runs when the last EnableAlign matches the first DisableAlign.
+    void DisableAlign() { ++alignDisabled_; }
+    void EnableAlign();
     // The pixels per inch the control is drawn at: its form's.
     virtual int CurrentPPI() const;
 
@@ -78,6 +82,7 @@ protected:
     void WndProc(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;
     void FontChanged() override;
+    void BoundsChanged() override { MoveWindowTo(Left(), Top(), Width(), Height()); }
     void UpdateStyleBit(DWORD bit, bool on);
     // The part of the client area that aligned children share.
     virtual void AdjustClientRect(RECT& area) { (void)area; }
@@ -99,6 +104,20 @@ private:
     WNDPROC systemProc_ = nullptr;
     std::vector<TControl*> controls_;  // not owned: the owner frees them
     bool tabStop_ = false;
+    int alignDisabled_ = 0;
+    bool realignDue_ = false;
+};
+
+// Keeps a control's alignment disabled for its lifetime, whatever ends it.
+class TAlignLock {
+public:
+    explicit TAlignLock(TWinControl& control) : control_(control) { control_.DisableAlign(); }
+    ~TAlignLock() { control_.EnableAlign(); }
+    TAlignLock(const TAlignLock&) = delete;
+    TAlignLock& operator=(const TAlignLock&) = delete;
+
+private:
+    TWinControl& control_;
 };
 
 }  // namespace classlib

@@ -1,0 +1,80 @@
+// The window layer's layout: aligned children laid out once for a batch of
+// changes, and windows moved only when their place changes.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "classlib/ui/form.h"
+#include "classlib/ui/panel.h"
+
+namespace {
+
+using namespace classlib;
+
+// A panel that counts the moves asked of its window.
+class CountingPanel : public TPanel {
+public:
+    using TPanel::TPanel;
+    int moves = 0;
+
+protected:
+    void WndProc(TMessage& message) override {
+        if (message.Msg == WM_WINDOWPOSCHANGING) ++moves;
+        TPanel::WndProc(message);
+    }
+};
+
+// Two panels stacked at the top of the form.
+class StackForm : public TForm {
+public:
+    using TForm::TForm;
+    CountingPanel* Upper = nullptr;
+    CountingPanel* Lower = nullptr;
+
+protected:
+    void ReadDescription() override {
+        SetClientSize(200, 100);
+        Upper = Stacked(L"Upper", 0);
+        Lower = Stacked(L"Lower", 20);
+    }
+
+private:
+    CountingPanel* Stacked(const wchar_t* name, int top) {
+        auto* panel = NewComponent<CountingPanel>(name);
+        panel->SetParent(this);
+        panel->SetAlign(alTop);
+        panel->SetBounds(0, top, 200, 20);
+        return panel;
+    }
+};
+
+TEST(ClasslibLayout, DisabledAlignmentLaysOutOnceWhenTheLastLockGoes) {
+    std::unique_ptr<StackForm> form(CreateForm<StackForm>(nullptr));
+    form->Show();
+    ASSERT_EQ(form->Lower->Top(), 20);
+    form->Lower->moves = 0;
+    {
+        const TAlignLock outer(*form);
+        {
+            const TAlignLock inner(*form);
+            form->Upper->SetHeight(30);
+            form->Upper->SetHeight(40);
+        }
+        form->Upper->SetHeight(50);
+        EXPECT_EQ(form->Lower->Top(), 20) << "laid out while still locked";
+    }
+    EXPECT_EQ(form->Lower->Top(), 50);
+    EXPECT_EQ(form->Lower->moves, 1);
+    RECT lower{};
+    GetWindowRect(form->Lower->Handle(), &lower);
+    MapWindowPoints(HWND_DESKTOP, form->Handle(), reinterpret_cast<POINT*>(&lower), 2);
+    EXPECT_EQ(lower.top, 50);
+
+    // A pass that changes nothing moves nothing.
+    form->Realign();
+    form->Upper->SetHeight(50);
+    EXPECT_EQ(form->Lower->moves, 1);
+}
+
+}  // namespace
