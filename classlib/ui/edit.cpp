@@ -1,7 +1,6 @@
 #include "classlib/ui/edit.h"
 
 #include "classlib/system/dpi.h"
-#include "classlib/system/unique_handle.h"
 
 namespace classlib {
 
@@ -67,16 +66,17 @@ void TEdit::FontChanged() {
     AdjustHeight();
 }
 
+void TEdit::Loaded() {
+    TCustomEdit::Loaded();
+    AdjustHeight();
+}
+
 void TEdit::AdjustHeight() {
-    if (!autoSize_) return;
-    UniqueHdcScreen screen(GetDC(nullptr));
-    if (!screen) return;
-    TEXTMETRICW metrics{};
-    {
-        const UniqueGdiSelection font = SelectInto(screen.get(), Font().Handle());
-        GetTextMetricsW(screen.get(), &metrics);
-    }
-    SetHeight(metrics.tmHeight + SystemMetricForPPI(SM_CYBORDER, CurrentPPI()) * 8);
+    // While the description is read the font may change several times: the
+    // height follows once, when loading has ended.
+    if (!autoSize_ || ComponentState().Contains(csLoading)) return;
+    if (const std::optional<int> textHeight = Font().TextHeight())
+        SetHeight(*textHeight + SystemMetricForPPI(SM_CYBORDER, CurrentPPI()) * 8);
 }
 
 TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner) {}

@@ -40,6 +40,7 @@ public:
     // The height follows the font: its text height plus room for the border.
     void SetAutoSize(bool autoSize);
     void SelectedByKeyboard() override { SelectAll(); }
+    void Loaded() override;
 
 protected:
     void CreateParams(TCreateParams& params) override;

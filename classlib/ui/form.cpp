@@ -51,11 +51,6 @@ void TCustomForm::AfterConstruction() {
         ReadDescription();
         Loaded();
         for (int i = 0; i < ComponentCount(); ++i) Components(i)->Loaded();
-        if (HandleAllocated()) {
-            std::vector<TWinControl*> all;
-            CollectTabOrder(this, all);
-            for (TWinControl* control : all) control->HandleNeeded();
-        }
     }
     if (!OnCreate) return;
     // An error of the handler is shown and the form is still made, so that

@@ -88,8 +88,23 @@ void TWinControl::CreateWnd() {
     // got (a form's comes from its client size), or a later move made with
     // the stored bounds would shrink it.
     SyncBoundsFromWindow();
+    // Also the first message after WM_CREATE, at which a hook on the control
+    // learns the new window's handle.
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
     CreateWindowHandleDone();
+    // A window of its own makes its controls' windows when it first shows:
+    // by then they are made with their final fonts and places, once. Inside
+    // a parent, the controls' windows come with the control's.
+    if (Parent() != nullptr)
+        CreateControlWindows();
+    else
+        Realign();
+}
+
+void TWinControl::CreateControlWindows() {
+    if (controlWindowsMade_) return;
+    controlWindowsMade_ = true;
+    Realign();
     for (TControl* control : controls_) {
         if (auto* child = dynamic_cast<TWinControl*>(control); child != nullptr && !child->HandleAllocated())
             child->CreateWnd();
@@ -106,6 +121,7 @@ void TWinControl::AttachWindow(HWND window) {
 void TWinControl::DetachWindow() {
     HWND window = handle_.release();
     if (window == nullptr) return;
+    controlWindowsMade_ = false;
     RemovePropW(window, kControlProperty);
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
 }
@@ -128,7 +144,7 @@ void TWinControl::SetParent(TWinControl* parent) {
     if (HandleAllocated()) DestroyHandle();
     TControl::SetParent(parent);
     if (parent != nullptr && ParentFont()) SetParentFont(true);
-    if (parent != nullptr && parent->HandleAllocated() && !ComponentState().Contains(csLoading)) HandleNeeded();
+    if (parent != nullptr && parent->controlWindowsMade_ && !ComponentState().Contains(csLoading)) HandleNeeded();
 }
 
 void TWinControl::PlaceAligned(int left, int top, int width, int height) {
@@ -259,6 +275,13 @@ void TWinControl::WndProc(TMessage& message) {
             if (Parent() != nullptr) Parent()->ControlFocused(this);
             break;
         case WM_DESTROY: StoredText() = Text(); break;
+        case WM_SHOWWINDOW:
+            if (message.WParam) CreateControlWindows();
+            break;
+        case WM_WINDOWPOSCHANGING:
+            // SetWindowPos can show a window without WM_SHOWWINDOW.
+            if (reinterpret_cast<const WINDOWPOS*>(message.LParam)->flags & SWP_SHOWWINDOW) CreateControlWindows();
+            break;
         default: break;
     }
     TControl::WndProc(message);
@@ -269,7 +292,7 @@ void TWinControl::WndProc(TMessage& message) {
 void TWinControl::DefaultHandler(TMessage& message) {
     if (!handle_) return;
     // Windows of our own classes answer for their font as system controls do.
-    if (message.Msg == WM_GETFONT && systemProc_ == DefWindowProcW) {
+    if (message.Msg == WM_GETFONT && !HasSystemClass()) {
         message.Result = reinterpret_cast<LRESULT>(Font().Handle());
         return;
     }
@@ -277,7 +300,8 @@ void TWinControl::DefaultHandler(TMessage& message) {
 }
 
 void TWinControl::FontChanged() {
-    if (handle_) SendMessageW(handle_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), TRUE);
+    if (handle_ && HasSystemClass())
+        SendMessageW(handle_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), TRUE);
     for (TControl* control : controls_) {
         if (control->ParentFont()) control->SetParentFont(true);
     }

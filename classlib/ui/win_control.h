@@ -94,6 +94,10 @@ private:
     friend LRESULT CALLBACK ControlWindowProc(HWND, UINT, WPARAM, LPARAM);
     friend class TControl;
     void AttachWindow(HWND window);
+    // Windows of system classes (edit, button) draw with the font they are
+    // sent; those of our own classes use Font() and answer WM_GETFONT with it.
+    bool HasSystemClass() const { return systemProc_ != DefWindowProcW; }
+    void CreateControlWindows();
     void MoveWindowTo(int left, int top, int width, int height);
     void SyncBoundsFromWindow();
     void DetachWindow();
@@ -104,6 +108,7 @@ private:
     WNDPROC systemProc_ = nullptr;
     std::vector<TControl*> controls_;  // not owned: the owner frees them
     bool tabStop_ = false;
+    bool controlWindowsMade_ = false;  // the controls inside have windows, or get one when added
     int alignDisabled_ = 0;
     bool realignDue_ = false;
 };

@@ -1,5 +1,6 @@
 // The window layer's layout: aligned children laid out once for a batch of
-// changes, and windows moved only when their place changes.
+// changes, windows moved only when their place changes, and a form's controls
+// given their windows when the form first shows.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -78,3 +79,31 @@ TEST(ClasslibLayout, DisabledAlignmentLaysOutOnceWhenTheLastLockGoes) {
 }
 
 }  // namespace
+
+TEST(ClasslibLayout, ControlsGetTheirWindowsWhenTheFormFirstShowsHoweverItIsShown) {
+    for (const bool throughSetWindowPos : {false, true}) {
+        SCOPED_TRACE(throughSetWindowPos ? "SetWindowPos" : "Show");
+        std::unique_ptr<StackForm> form(CreateForm<StackForm>(nullptr));
+        form->HandleNeeded();
+        EXPECT_FALSE(form->Upper->HandleAllocated());
+        if (throughSetWindowPos)
+            SetWindowPos(form->Handle(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW);
+        else
+            form->Show();
+        ASSERT_TRUE(form->Lower->HandleAllocated());
+        EXPECT_TRUE(IsWindowVisible(form->Lower->Handle()));
+        EXPECT_EQ(GetParent(form->Lower->Handle()), form->Handle());
+        EXPECT_EQ(form->Lower->Top(), 20);
+    }
+}
+
+TEST(ClasslibLayout, ControlAskedForItsWindowBeforeTheFormShowsGetsItAtOnce) {
+    std::unique_ptr<StackForm> form(CreateForm<StackForm>(nullptr));
+    const HWND upper = form->Upper->Handle();
+    ASSERT_NE(upper, nullptr);
+    EXPECT_EQ(GetParent(upper), form->Handle());
+    EXPECT_FALSE(form->Lower->HandleAllocated());
+    form->Show();
+    EXPECT_EQ(form->Upper->Handle(), upper);
+    EXPECT_TRUE(form->Lower->HandleAllocated());
+}
