@@ -270,6 +270,7 @@ void TMainForm::HideReason() {
 void TMainForm::BtnManyClick(TObject*) { ApplyEntryMode(!IsSingleNameMode()); }
 
 void TMainForm::ApplyEntryMode(bool singleName) {
+    const TAlignLock layout(*this);
     HideReason();
     BtnMany->SetCaption(singleName ? kOfferMultiple : kOfferSingle);
     EditDir->Clear();  // re-evaluates OK with an empty name: disabled

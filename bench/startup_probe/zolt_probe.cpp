@@ -32,8 +32,20 @@ protected:
     void ReadDescription() override {
         TMainForm::ReadDescription();
         probe->Mark(bench::probe_mark::kDescription);
-        NameWindow(this, "form");
-        for (const auto& [control, name] : {std::pair<classlib::TWinControl*, const char*>{MemoDir, "MemoDir"},
+        OnCreate = [this, formCreate = std::move(OnCreate)](classlib::TObject* sender) {
+            probe->Mark(bench::probe_mark::kLoaded);
+            formCreate(sender);
+            probe->Mark(bench::probe_mark::kCreationHandler);
+            NameWindows();
+        };
+    }
+
+private:
+    // The windows made by now, shown or not; the totals, taken when the
+    // window is ready, go by these names.
+    void NameWindows() {
+        for (const auto& [control, name] : {std::pair<classlib::TWinControl*, const char*>{this, "form"},
+                                            {MemoDir, "MemoDir"},
                                             {EditPath, "EditPath"},
                                             {EditDir, "EditDir"},
                                             {PanelBtn, "PanelBtn"},
@@ -42,11 +54,6 @@ protected:
                                             {BtnCancel, "BtnCancel"},
                                             {BtnMany, "BtnMany"}})
             NameWindow(control, name);
-        OnCreate = [formCreate = std::move(OnCreate)](classlib::TObject* sender) {
-            probe->Mark(bench::probe_mark::kLoaded);
-            formCreate(sender);
-            probe->Mark(bench::probe_mark::kCreationHandler);
-        };
     }
 };
 

@@ -105,8 +105,11 @@ void TWinControl::CreateControlWindows() {
     if (controlWindowsMade_) return;
     controlWindowsMade_ = true;
     Realign();
+    // A hidden control (the list of a form in its other mode) gets its window
+    // when it is shown or its handle is asked for, if ever.
     for (TControl* control : controls_) {
-        if (auto* child = dynamic_cast<TWinControl*>(control); child != nullptr && !child->HandleAllocated())
+        if (auto* child = dynamic_cast<TWinControl*>(control);
+            child != nullptr && child->Visible() && !child->HandleAllocated())
             child->CreateWnd();
     }
     Realign();
@@ -170,7 +173,10 @@ void TWinControl::SyncBoundsFromWindow() {
 
 void TWinControl::SetVisible(bool visible) {
     TControl::SetVisible(visible);
-    if (HandleAllocated()) ShowWindow(handle_.get(), visible ? SW_SHOW : SW_HIDE);
+    if (HandleAllocated())
+        ShowWindow(handle_.get(), visible ? SW_SHOW : SW_HIDE);
+    else if (visible && Parent() != nullptr && Parent()->controlWindowsMade_)
+        HandleNeeded();
 }
 
 void TWinControl::SetEnabled(bool enabled) {

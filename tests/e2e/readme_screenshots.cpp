@@ -104,8 +104,8 @@ TEST(ReadmeScreenshots, DISABLED_BothModes) {
     ASSERT_NE(::GetFileAttributesW(target.Path().c_str()), INVALID_FILE_ATTRIBUTES);
     Process program = StartProgram(kZoltExe, Quoted(target.Path()));
     const ZoltWindow zolt = ZoltWindowOf(WaitForReadyWindow(program));
-    const HWND top = zolt.top, name = zolt.name, list = zolt.list, many = zolt.Button(L"複数(&M)");
-    ASSERT_TRUE(top && name && list && many);
+    const HWND top = zolt.top, name = zolt.name, many = zolt.Button(L"複数(&M)");
+    ASSERT_TRUE(top && name && many);
     const std::wstring typed = L"2024\\報告書";
     ::SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
     ::SendMessageW(name, EM_SETSEL, typed.size(), typed.size());
@@ -113,6 +113,9 @@ TEST(ReadmeScreenshots, DISABLED_BothModes) {
     EXPECT_TRUE(SaveWindowPicture(top, output + L"\\zolt-single.bmp"));
 
     ::SendMessageW(many, BM_CLICK, 0, 0);
+    // The list gets its window when multiple mode is first entered.
+    const HWND list = ZoltWindowOf(top).list;
+    ASSERT_NE(list, nullptr);
     const std::wstring lines = L"資料\r\n画像\r\n2024\\報告書";
     ::SendMessageW(list, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(lines.c_str()));
     PaintNow(top);

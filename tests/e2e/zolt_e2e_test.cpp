@@ -65,6 +65,13 @@ protected:
         return process_->WaitForExit(0);
     }
 
+    // Clicks 複数(&M) and reads the window again: the list gets its window
+    // when multiple mode is first entered.
+    static ZoltWindow SwitchToMultipleMode(const ZoltWindow& zolt) {
+        ::SendMessageW(zolt.Button(L"複数(&M)"), BM_CLICK, 0, 0);
+        return ZoltWindowOf(zolt.top);
+    }
+
     // Replaces the text the way a paste does: the control reports the change.
     static void Paste(HWND edit, const std::wstring& text) {
         ::SendMessageW(edit, EM_SETSEL, 0, -1);
@@ -114,10 +121,8 @@ TEST_F(Zolt, AnotherKindOfWindowBehindGetsNothing) {
 TEST_F(Zolt, MultipleModeReportsTheFolderThatCannotBeMadeAndMakesTheOthers) {
     const auto explorer = MakeForegroundWindow(L"CabinetWClass");
     ASSERT_TRUE(explorer);
-    const ZoltWindow zolt = Start(Quoted(target_));
+    const ZoltWindow zolt = SwitchToMultipleMode(Start(Quoted(target_)));
     ASSERT_NE(zolt.list, nullptr);
-
-    ::SendMessageW(zolt.Button(L"複数(&M)"), BM_CLICK, 0, 0);
     ASSERT_TRUE(::IsWindowVisible(zolt.list));
     Paste(zolt.list, L"x\r\ny\r\nbad\"name");
     // Alt+L presses OK in multiple mode; the box it opens is modal, so post.
@@ -145,8 +150,7 @@ TEST_F(Zolt, MultipleModeReportsTheFolderThatCannotBeMadeAndMakesTheOthers) {
 TEST_F(Zolt, EveryFailureOfAListComesInOneBoxAfterTheLastLine) {
     const auto explorer = MakeForegroundWindow(L"CabinetWClass");
     ASSERT_TRUE(explorer);
-    const ZoltWindow zolt = Start(Quoted(target_));
-    ASSERT_NE(zolt.list, nullptr);
+    const ZoltWindow single = Start(Quoted(target_));
 
     // 25 lines that cannot be made between two that can.
     std::wstring list = L"first\r\n";
@@ -159,7 +163,8 @@ TEST_F(Zolt, EveryFailureOfAListComesInOneBoxAfterTheLastLine) {
     list += L"last";
     expected += L"ほか 5 件\r\n作成できません。";
 
-    ::SendMessageW(zolt.Button(L"複数(&M)"), BM_CLICK, 0, 0);
+    const ZoltWindow zolt = SwitchToMultipleMode(single);
+    ASSERT_NE(zolt.list, nullptr);
     Paste(zolt.list, list);
     ::PostMessageW(zolt.list, WM_SYSCHAR, L'l', 0);
 
@@ -176,9 +181,8 @@ TEST_F(Zolt, EveryFailureOfAListComesInOneBoxAfterTheLastLine) {
 }
 
 TEST_F(Zolt, CloseAndClickDuringOkWaitUntilItHasReported) {
-    const ZoltWindow zolt = Start(Quoted(target_));
+    const ZoltWindow zolt = SwitchToMultipleMode(Start(Quoted(target_)));
     ASSERT_NE(zolt.list, nullptr);
-    ::SendMessageW(zolt.Button(L"複数(&M)"), BM_CLICK, 0, 0);
     Paste(zolt.list, L"x\r\nbad\"name");
     const HWND ok = zolt.Button(L"OK(&L)");
     ASSERT_NE(ok, nullptr);

@@ -1,6 +1,7 @@
 // The window layer's layout: aligned children laid out once for a batch of
 // changes, windows moved only when their place changes, and a form's controls
-// given their windows when the form first shows.
+// given their windows when the form first shows (a hidden one when it is
+// shown).
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -106,4 +107,18 @@ TEST(ClasslibLayout, ControlAskedForItsWindowBeforeTheFormShowsGetsItAtOnce) {
     form->Show();
     EXPECT_EQ(form->Upper->Handle(), upper);
     EXPECT_TRUE(form->Lower->HandleAllocated());
+}
+
+TEST(ClasslibLayout, HiddenControlGetsItsWindowWhenShownInItsPlace) {
+    std::unique_ptr<StackForm> form(CreateForm<StackForm>(nullptr));
+    form->Upper->SetVisible(false);
+    form->Show();
+    EXPECT_FALSE(form->Upper->HandleAllocated());
+    EXPECT_EQ(form->Lower->Top(), 0);
+
+    form->Upper->SetVisible(true);
+    ASSERT_TRUE(form->Upper->HandleAllocated());
+    EXPECT_TRUE(IsWindowVisible(form->Upper->Handle()));
+    EXPECT_EQ(form->Upper->Top(), 0);
+    EXPECT_EQ(form->Lower->Top(), 20);
 }
