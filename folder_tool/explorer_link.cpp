@@ -38,12 +38,12 @@ BOOL CALLBACK CheckFolderWindow(HWND window, LPARAM parameter) {
 
 }  // namespace
 
-HWND FindExplorerWindow(HWND appWindow, HWND current, bool taskbarAlwaysOnTop) {
+HWND FindExplorerWindow(HWND appWindow, HWND current, const std::function<bool()>& isTaskbarAlwaysOnTop) {
     const HWND front = desktop_util::NextVisibleWindow(appWindow);
     if (!front) return current;
     const std::wstring frontClass = ClassNameOf(front);
     if (IsExplorerFolderWindow(frontClass)) return front;
-    if (frontClass == L"Shell_TrayWnd" && !taskbarAlwaysOnTop) {
+    if (frontClass == L"Shell_TrayWnd" && !isTaskbarAlwaysOnTop()) {
         // Only an Explorer window may sit behind the taskbar and be refreshed:
         // F5 would reload or alter any other kind of window.
         const HWND behind = desktop_util::NextVisibleWindow(front);

@@ -343,7 +343,7 @@ void TMainForm::DropDstFileDrop(TObject*, const TStrings& Files, int, int) {
 }
 
 void TMainForm::FindExplorer() {
-    MExp = FindExplorerWindow(Application().Handle(), MExp, desktop_util::IsTaskbarAlwaysOnTop());
+    MExp = FindExplorerWindow(Application().Handle(), MExp, desktop_util::IsTaskbarAlwaysOnTop);
 }
 
 void TMainForm::ReevaluateOk() {

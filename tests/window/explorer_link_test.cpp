@@ -50,13 +50,19 @@ protected:
         return children_.back().get();
     }
 
-    HWND Find(bool taskbarAlwaysOnTop) { return FindExplorerWindow(app_, previous_, taskbarAlwaysOnTop); }
+    HWND Find(bool taskbarAlwaysOnTop) {
+        return FindExplorerWindow(app_, previous_, [&] {
+            ++taskbarAsked_;
+            return taskbarAlwaysOnTop;
+        });
+    }
 
     // Declared first so that it goes last.
     UniqueHwnd parent_;
     std::vector<UniqueHwnd> children_;
     HWND app_ = nullptr;
     HWND previous_ = reinterpret_cast<HWND>(static_cast<INT_PTR>(0x1234));
+    int taskbarAsked_ = 0;  // how often the search asked for the taskbar's state
 };
 
 TEST_F(ExplorerSearch, ExplorerWindowsDirectlyBelow) {
@@ -67,6 +73,7 @@ TEST_F(ExplorerSearch, ExplorerWindowsDirectlyBelow) {
         EXPECT_EQ(Find(true), explorer);
         EXPECT_EQ(Find(false), explorer);
     }
+    EXPECT_EQ(taskbarAsked_, 0);  // no taskbar in front: its state does not matter
 }
 
 TEST_F(ExplorerSearch, OtherWindowsAreNotRemembered) {
@@ -88,6 +95,7 @@ TEST_F(ExplorerSearch, TaskbarThatIsNotOnTopIsSteppedOver) {
     const HWND explorer = Add(L"CabinetWClass");
     EXPECT_EQ(Find(false), explorer);
     EXPECT_EQ(Find(true), previous_);  // an always-on-top taskbar is not stepped over
+    EXPECT_EQ(taskbarAsked_, 2);
 }
 
 TEST_F(ExplorerSearch, OnlyExplorerIsTakenFromBehindTheTaskbar) {
@@ -111,7 +119,7 @@ TEST(ExplorerSearchTopLevel, FindsTheWindowRightBelowTheAppWindow) {
     ASSERT_TRUE(explorer && app);
     ::SetWindowPos(app.get(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ::SetWindowPos(explorer.get(), app.get(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    EXPECT_EQ(FindExplorerWindow(app.get(), nullptr, true), explorer.get());
+    EXPECT_EQ(FindExplorerWindow(app.get(), nullptr, [] { return true; }), explorer.get());
 }
 
 TEST(PostExplorerRefresh, PostsF5DownThenUp) {
