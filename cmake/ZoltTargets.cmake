@@ -38,3 +38,32 @@ function(zolt_program name library rc)
     file(GLOB rc_inputs CONFIGURE_DEPENDS ${rc_dir}/*.manifest ${rc_dir}/*.ico)
     set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${rc_inputs}")
 endfunction()
+
+# zolt_delay_loaded_library(<name> <def file>)
+# The target <name>_delayed: an import library of the DLL and functions that
+# the .def file lists (32-bit names with their @<stack size>), through which
+# the DLL is loaded at the first call of one of them instead of with the
+# program. Link it in place of <name>.
+function(zolt_delay_loaded_library name def)
+    set(def ${CMAKE_CURRENT_SOURCE_DIR}/${def})
+    set(library ${CMAKE_CURRENT_BINARY_DIR}/lib${name}_delayed.a)
+    if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+        # 64-bit names carry no stack size.
+        file(READ ${def} text)
+        string(REGEX REPLACE "@[0-9]+" "" text "${text}")
+        set(used_def ${CMAKE_CURRENT_BINARY_DIR}/${name}_delayed.def)
+        file(WRITE ${used_def} "${text}")
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${def})
+        set(kill_at "")
+    else()
+        set(used_def ${def})
+        set(kill_at --kill-at)
+    endif()
+    add_custom_command(OUTPUT ${library}
+        COMMAND ${CMAKE_DLLTOOL} ${kill_at} --input-def ${used_def} --output-delaylib ${library}
+        DEPENDS ${used_def} VERBATIM)
+    add_custom_target(${name}_delayed_import DEPENDS ${library})
+    add_library(${name}_delayed INTERFACE)
+    target_link_libraries(${name}_delayed INTERFACE ${library})
+    add_dependencies(${name}_delayed ${name}_delayed_import)
+endfunction()

@@ -4,7 +4,6 @@
 // the entry point. Never called.
 #include <windows.h>
 #include <commctrl.h>
-#include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -14,7 +13,6 @@ extern void* const kZoltImports[];
 void* const kZoltImports[] = {
     reinterpret_cast<void*>(&::InitCommonControlsEx),  // COMCTL32
     reinterpret_cast<void*>(&::CreateFontIndirectW),   // GDI32
-    reinterpret_cast<void*>(&::CoInitializeEx),        // ole32
     reinterpret_cast<void*>(&::DragAcceptFiles),       // SHELL32
     reinterpret_cast<void*>(&::SHGetFolderPathW),      // SHFOLDER
 };
