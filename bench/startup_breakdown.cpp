@@ -202,12 +202,13 @@ void PrintPartsTable(const std::vector<Side>& sides) {
         }
     }
 
-    std::vector<std::string> totals, fastestRuns, afterReady;
+    std::vector<std::string> totals, fastestRuns, medianRuns, afterReady;
     for (const Side& side : sides) {
         totals.push_back("**" + Ms(FastestTotal(sides, side.reports)) + "**");
-        double fastestRun = Ready(side.reports.front());
-        for (const ProbeReport& report : side.reports) fastestRun = std::min(fastestRun, Ready(report));
-        fastestRuns.push_back(Ms(fastestRun));
+        std::vector<double> runs;
+        for (const ProbeReport& report : side.reports) runs.push_back(Ready(report));
+        fastestRuns.push_back(Ms(*std::min_element(runs.begin(), runs.end())));
+        medianRuns.push_back(Ms(Median(runs)));
         afterReady.push_back(Counted(Fastest(side.reports, probe_mark::kPainted, StepsOf)));
     }
     totals.push_back("**" + Ms(difference) + "**");
@@ -223,6 +224,9 @@ void PrintPartsTable(const std::vector<Side>& sides) {
     }
     fastestRuns.resize(sides.size() + 2);
     PrintRow("For comparison: the fastest whole run", fastestRuns);
+    // Where single fast runs are rare, the middle run says more than the fastest.
+    medianRuns.resize(sides.size() + 2);
+    PrintRow("For comparison: the median whole run", medianRuns);
     afterReady.resize(sides.size() + 2);
     PrintRow("After ready: until every window has had its first paint (not in the figure)", afterReady);
 
