@@ -173,6 +173,19 @@ void TCustomForm::CreateParams(TCreateParams& params) {
         params.Style |= WS_MINIMIZEBOX;
     }
     if (showOnTaskbar_) params.ExStyle |= WS_EX_APPWINDOW;
+    if (iconResource_ != 0) {
+        // Through the class the window has its icons from the start, which
+        // costs less than setting them on the window: the program's forms
+        // share one icon.
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        const auto load = [&](int metric) {
+            const int size = SystemMetricForPPI(metric, currentPPI_);
+            return static_cast<HICON>(
+                LoadImageW(instance, MAKEINTRESOURCEW(iconResource_), IMAGE_ICON, size, size, LR_SHARED));
+        };
+        icons_[ICON_BIG] = params.Icon = load(SM_CXICON);
+        icons_[ICON_SMALL] = params.SmallIcon = load(SM_CXSMICON);
+    }
     RECT rect{0, 0, clientWidth_, clientHeight_};
     AdjustWindowRectForPPI(rect, params.Style, params.ExStyle, currentPPI_);
     params.Width = rect.right - rect.left;
@@ -195,13 +208,14 @@ void TCustomForm::CreateWnd() {
 
 void TCustomForm::CreateWindowHandleDone() {
     if (iconResource_ == 0) return;
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    const auto load = [&](int size) {
-        return reinterpret_cast<LPARAM>(
-            LoadImageW(instance, MAKEINTRESOURCEW(iconResource_), IMAGE_ICON, size, size, LR_SHARED));
-    };
-    SendMessageW(Handle(), WM_SETICON, ICON_BIG, load(SystemMetricForPPI(SM_CXICON, currentPPI_)));
-    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, load(SystemMetricForPPI(SM_CXSMICON, currentPPI_)));
+    // A form whose class was registered with other icons (another form's,
+    // or at another scale) gets its own on the window.
+    const std::pair<WPARAM, int> kinds[] = {{ICON_BIG, GCLP_HICON}, {ICON_SMALL, GCLP_HICONSM}};
+    for (const auto& [kind, classIcon] : kinds) {
+        const HICON icon = icons_[kind];
+        if (reinterpret_cast<HICON>(GetClassLongPtrW(Handle(), classIcon)) != icon)
+            SendMessageW(Handle(), WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
+    }
 }
 
 void TCustomForm::ScaleTo(int ppi) {

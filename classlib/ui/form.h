@@ -75,6 +75,7 @@ private:
     TFormPosition position_ = poDesigned;
     int clientWidth_ = 0, clientHeight_ = 0;
     int iconResource_ = 0;
+    HICON icons_[2] = {};  // by ICON_SMALL and ICON_BIG, at the form's scale; shared, not owned
     int currentPPI_ = kDesignPPI;
     bool shown_ = false;
     TWinControl* activeControl_ = nullptr;  // not owned

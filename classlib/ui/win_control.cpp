@@ -73,7 +73,7 @@ void TWinControl::CreateWnd() {
     TCreateParams params;
     CreateParams(params);
     if (handle_) return;  // reading the parent's handle made this one too
-    systemProc_ = RegisterControlClass(params.WinClassName, params.SystemClassName);
+    systemProc_ = RegisterControlClass(params.WinClassName, params.SystemClassName, params.Icon, params.SmallIcon);
     creatingControl = this;
     // Child ids stay clear of IDOK and IDCANCEL.
     static INT_PTR nextChildId = 1000;

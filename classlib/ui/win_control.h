@@ -74,6 +74,7 @@ protected:
         DWORD ExStyle = 0;
         int X = 0, Y = 0, Width = 0, Height = 0;
         HWND WndParent = nullptr;
+        HICON Icon = nullptr, SmallIcon = nullptr;  // for a class of our own, made with it
     };
     virtual void CreateParams(TCreateParams& params);
     virtual void CreateWnd();

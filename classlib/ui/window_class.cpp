@@ -28,7 +28,7 @@ void InitCommonControlsOnce() {
 
 }  // namespace
 
-WNDPROC RegisterControlClass(const wchar_t* className, const wchar_t* systemClassName) {
+WNDPROC RegisterControlClass(const wchar_t* className, const wchar_t* systemClassName, HICON icon, HICON smallIcon) {
     static std::map<std::wstring, WNDPROC> registered;
     if (auto found = registered.find(className); found != registered.end()) return found->second;
 
@@ -48,6 +48,8 @@ WNDPROC RegisterControlClass(const wchar_t* className, const wchar_t* systemClas
         wc.style &= ~CS_GLOBALCLASS;
     } else {
         wc.style = CS_DBLCLKS;
+        wc.hIcon = icon;
+        wc.hIconSm = smallIcon;
         wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     }

@@ -11,9 +11,11 @@
 namespace classlib {
 
 // Registers the class once and returns the procedure that unhandled
-// messages go to: the system class's own, or DefWindowProcW. Throws an
+// messages go to: the system class's own, or DefWindowProcW. A class of our
+// own carries the icons given when it is first registered. Throws an
 // Exception when the system refuses.
-WNDPROC RegisterControlClass(const wchar_t* className, const wchar_t* systemClassName);
+WNDPROC RegisterControlClass(const wchar_t* className, const wchar_t* systemClassName, HICON icon = nullptr,
+                             HICON smallIcon = nullptr);
 
 // The exception for a window of the class that could not be made.
 Exception WindowCreationError(const wchar_t* className, unsigned long error);

@@ -195,6 +195,44 @@ TEST(ClasslibForm, EditFieldIsAsHighAsItsFontAndBordersAtTheNewDpi) {
     EXPECT_EQ(form->Field->Height(), metrics.tmHeight + 8 * SystemMetricForPPI(SM_CYBORDER, 192));
 }
 
+// A form with one of the test program's icons.
+template <int IconId>
+class IconForm : public TForm {
+public:
+    using TForm::TForm;
+
+protected:
+    void ReadDescription() override {
+        SetClientSize(120, 40);
+        SetIconResource(IconId);
+    }
+};
+
+// The icon that the system shows for a window: its own, or else its class's.
+HICON ShownIcon(HWND window, WPARAM kind) {
+    if (const auto own = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, kind, 0))) return own;
+    return reinterpret_cast<HICON>(GetClassLongPtrW(window, kind == ICON_BIG ? GCLP_HICON : GCLP_HICONSM));
+}
+
+HICON IconResource(int id, int metric) {
+    const int size = GetSystemMetrics(metric);
+    return static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_SHARED));
+}
+
+TEST(ClasslibForm, FormCarriesItsIconInBothSizesWhicheverFormCameFirst) {
+    std::unique_ptr<TForm> first(CreateForm<IconForm<1>>(nullptr));
+    std::unique_ptr<TForm> second(CreateForm<IconForm<2>>(nullptr));
+    std::unique_ptr<TForm> again(CreateForm<IconForm<1>>(nullptr));
+    for (const auto& [form, id] : {std::pair<TForm*, int>{first.get(), 1}, {second.get(), 2}, {again.get(), 1}}) {
+        SCOPED_TRACE(testing::Message() << "icon " << id);
+        const HWND window = form->Handle();
+        ASSERT_NE(IconResource(id, SM_CXICON), nullptr);
+        EXPECT_EQ(ShownIcon(window, ICON_BIG), IconResource(id, SM_CXICON));
+        EXPECT_EQ(ShownIcon(window, ICON_SMALL), IconResource(id, SM_CXSMICON));
+    }
+}
+
 TEST(ClasslibForm, ExceptionInAHandlerGoesToTheStandardDisplayWithAFullStop) {
     std::vector<std::wstring> shown;
     Application().OnException = [&](TObject*, const std::wstring& message) { shown.push_back(message); };
