@@ -93,19 +93,32 @@ std::vector<ReportLine> WindowClassesOf(const ProbeReport& report) { return repo
 std::vector<ReportLine> WindowsOf(const ProbeReport& report) { return report.byWindow; }
 std::vector<ReportLine> CallsOf(const ProbeReport& report) { return report.calls; }
 
-// The line called `name` in its fastest run, where the machine's other work
-// got least in its way; nothing when no run has it.
-std::optional<ReportLine> Fastest(const Reports& reports, const std::string& name, const LinesOf& linesOf) {
-    std::optional<ReportLine> fastest;
+// How the runs of one side are summed up: each figure from its fastest run,
+// where the machine's other work got least in its way, or from its median
+// run, which says more where single fast runs are rare.
+enum class Statistic { Fastest, Median };
+
+// The line called `name` picked from the runs that have it; nothing when none has.
+std::optional<ReportLine> Pick(const Reports& reports, const std::string& name, const LinesOf& linesOf,
+                               Statistic statistic) {
+    std::vector<ReportLine> found;
     for (const ProbeReport& report : reports) {
         for (const ReportLine& line : linesOf(report))
-            if (line.name == name && (!fastest || line.seconds < fastest->seconds)) fastest = line;
+            if (line.name == name) found.push_back(line);
     }
-    return fastest;
+    if (found.empty()) return std::nullopt;
+    std::sort(found.begin(), found.end(),
+              [](const ReportLine& a, const ReportLine& b) { return a.seconds < b.seconds; });
+    if (statistic == Statistic::Fastest) return found.front();
+    std::vector<double> seconds;
+    for (const ReportLine& line : found) seconds.push_back(line.seconds);
+    ReportLine median = found[found.size() / 2];
+    median.seconds = Median(seconds);
+    return median;
 }
 
-double FastestSeconds(const Reports& reports, const std::string& name, const LinesOf& linesOf) {
-    const std::optional<ReportLine> line = Fastest(reports, name, linesOf);
+double PickSeconds(const Reports& reports, const std::string& name, const LinesOf& linesOf, Statistic statistic) {
+    const std::optional<ReportLine> line = Pick(reports, name, linesOf, statistic);
     return line ? line->seconds : 0;
 }
 
@@ -121,10 +134,10 @@ std::vector<std::string> NamesOf(const std::vector<Side>& sides, const LinesOf& 
     return names;
 }
 
-// The start-up with each part at its fastest: the sum of the fastest parts.
-double FastestTotal(const std::vector<Side>& sides, const Reports& reports) {
+// The start-up with each part picked by the statistic: the parts added up.
+double Total(const std::vector<Side>& sides, const Reports& reports, Statistic statistic) {
     double total = 0;
-    for (const std::string& name : NamesOf(sides, PartsOf)) total += FastestSeconds(reports, name, PartsOf);
+    for (const std::string& name : NamesOf(sides, PartsOf)) total += PickSeconds(reports, name, PartsOf, statistic);
     return total;
 }
 
@@ -167,28 +180,31 @@ void PrintRow(const std::string& name, const std::vector<std::string>& cells) {
     std::printf("\n");
 }
 
-// One row per name: each side's fastest.
-void PrintFastestRows(const std::vector<Side>& sides, const LinesOf& linesOf, const std::string& prefix) {
+// One row per name: each side's line picked by the statistic.
+void PrintRows(const std::vector<Side>& sides, const LinesOf& linesOf, Statistic statistic) {
     for (const std::string& name : NamesOf(sides, linesOf)) {
         std::vector<std::string> cells;
-        for (const Side& side : sides) cells.push_back(Counted(Fastest(side.reports, name, linesOf)));
-        PrintRow(prefix + name, cells);
+        for (const Side& side : sides) cells.push_back(Counted(Pick(side.reports, name, linesOf, statistic)));
+        PrintRow(name, cells);
     }
 }
 
+const char* Named(Statistic statistic) { return statistic == Statistic::Fastest ? "fastest" : "median"; }
+
 // Columns: each side, then the first side less the last and its share.
-void PrintPartsTable(const std::vector<Side>& sides) {
+void PrintPartsTable(const std::vector<Side>& sides, Statistic statistic) {
     const Reports& zolt = sides.front().reports;
     const Reports& bare = sides.back().reports;
-    const double difference = FastestTotal(sides, zolt) - FastestTotal(sides, bare);
+    const double difference = Total(sides, zolt, statistic) - Total(sides, bare, statistic);
     const std::string differenceColumn = std::string(sides.front().label) + " less " + sides.back().label;
-    PrintHeader("Part of the start-up, to the window ready for typing", sides,
-                {differenceColumn.c_str(), "Share of the difference"});
+    const std::string title =
+        std::string("Part of the start-up, to the window ready for typing (") + Named(statistic) + " run of each)";
+    PrintHeader(title.c_str(), sides, {differenceColumn.c_str(), "Share of the difference"});
 
     for (const std::string& name : NamesOf(sides, PartsOf)) {
         std::vector<std::string> cells;
-        for (const Side& side : sides) cells.push_back(Counted(Fastest(side.reports, name, PartsOf)));
-        const double part = FastestSeconds(zolt, name, PartsOf) - FastestSeconds(bare, name, PartsOf);
+        for (const Side& side : sides) cells.push_back(Counted(Pick(side.reports, name, PartsOf, statistic)));
+        const double part = PickSeconds(zolt, name, PartsOf, statistic) - PickSeconds(bare, name, PartsOf, statistic);
         cells.push_back(Ms(part));
         cells.push_back(Share(part, difference));
         PrintRow(name, cells);
@@ -196,20 +212,20 @@ void PrintPartsTable(const std::vector<Side>& sides) {
             std::vector<std::string> blank(sides.size() + 2);
             for (const std::string& windowClass : NamesOf(sides, WindowClassesOf)) {
                 for (size_t i = 0; i < sides.size(); ++i)
-                    blank[i] = Counted(Fastest(sides[i].reports, windowClass, WindowClassesOf));
+                    blank[i] = Counted(Pick(sides[i].reports, windowClass, WindowClassesOf, statistic));
                 PrintRow("… of which class " + windowClass, blank);
             }
         }
     }
 
-    std::vector<std::string> totals, fastestRuns, medianRuns, afterReady;
+    std::vector<std::string> totals, wholeRuns, afterReady;
     for (const Side& side : sides) {
-        totals.push_back("**" + Ms(FastestTotal(sides, side.reports)) + "**");
+        totals.push_back("**" + Ms(Total(sides, side.reports, statistic)) + "**");
         std::vector<double> runs;
         for (const ProbeReport& report : side.reports) runs.push_back(Ready(report));
-        fastestRuns.push_back(Ms(*std::min_element(runs.begin(), runs.end())));
-        medianRuns.push_back(Ms(Median(runs)));
-        afterReady.push_back(Counted(Fastest(side.reports, probe_mark::kPainted, StepsOf)));
+        wholeRuns.push_back(
+            Ms(statistic == Statistic::Fastest ? *std::min_element(runs.begin(), runs.end()) : Median(runs)));
+        afterReady.push_back(Counted(Pick(side.reports, probe_mark::kPainted, StepsOf, statistic)));
     }
     totals.push_back("**" + Ms(difference) + "**");
     totals.push_back("100%");
@@ -217,29 +233,15 @@ void PrintPartsTable(const std::vector<Side>& sides) {
     // The bare program with ZOLT's DLLs splits the difference in two.
     for (size_t i = 1; i < sides.size(); ++i) {
         std::vector<std::string> cells(sides.size());
-        const double part = FastestTotal(sides, sides[i - 1].reports) - FastestTotal(sides, sides[i].reports);
+        const double part = Total(sides, sides[i - 1].reports, statistic) - Total(sides, sides[i].reports, statistic);
         cells.push_back(Ms(part));
         cells.push_back(Share(part, difference));
         PrintRow(std::string("Of the difference: ") + sides[i - 1].label + " less " + sides[i].label, cells);
     }
-    fastestRuns.resize(sides.size() + 2);
-    PrintRow("For comparison: the fastest whole run", fastestRuns);
-    // Where single fast runs are rare, the middle run says more than the fastest.
-    medianRuns.resize(sides.size() + 2);
-    PrintRow("For comparison: the median whole run", medianRuns);
+    wholeRuns.resize(sides.size() + 2);
+    PrintRow(std::string("For comparison: the ") + Named(statistic) + " whole run", wholeRuns);
     afterReady.resize(sides.size() + 2);
     PrintRow("After ready: until every window has had its first paint (not in the figure)", afterReady);
-
-    const ProbeReport& run = zolt.front();
-    std::printf("\nTiming a call adds about %.1f us to it: %s in all to %s's %d timed calls.\n",
-                run.timedCallSeconds * 1e6, Ms(run.timedCallSeconds * TimedCalls(run)).c_str(), sides.front().label,
-                TimedCalls(run));
-}
-
-// Every timed call, for finding the calls behind a part.
-void PrintCallsTable(const std::vector<Side>& sides) {
-    PrintHeader("Call, to ready: own time (calls)", sides, {});
-    PrintFastestRows(sides, CallsOf, "");
 }
 
 }  // namespace
@@ -265,15 +267,33 @@ void PrintStartupBreakdown(int runs) {
     if (std::any_of(sides.begin(), sides.end(), [](const Side& side) { return side.reports.empty(); })) return;
 
     std::printf(
-        "\nStart-up breakdown: the start-up probes, %d runs each; every figure is its fastest run, where the "
-        "machine's other work got least in its way.\n",
+        "\nStart-up breakdown: the start-up probes, %d runs each. Each figure is taken from its fastest run, "
+        "where the machine's other work got least in its way, and again from its median run.\n",
         runs);
-    PrintPartsTable(sides);
-    PrintHeader("Window: own time of the timed calls on it, to ready (calls)", sides, {});
-    PrintFastestRows(sides, WindowsOf, "");
-    PrintHeader("Step of the start-up: time since the step before", sides, {});
-    PrintFastestRows(sides, StepsOf, "");
-    if (std::getenv("ZOLT_BENCH_RAW")) PrintCallsTable(sides);
+    for (const Statistic statistic : {Statistic::Fastest, Statistic::Median}) {
+        PrintPartsTable(sides, statistic);
+        const ProbeReport& first = sides.front().reports.front();
+        if (statistic == Statistic::Fastest)
+            std::printf("\nTiming a call adds about %.1f us to it: %s in all to %s's %d timed calls.\n",
+                        first.timedCallSeconds * 1e6, Ms(first.timedCallSeconds * TimedCalls(first)).c_str(),
+                        sides.front().label, TimedCalls(first));
+    }
+    for (const Statistic statistic : {Statistic::Fastest, Statistic::Median}) {
+        const std::string windows =
+            std::string("Window: own time of the timed calls on it, to ready (calls; ") + Named(statistic) + " run)";
+        PrintHeader(windows.c_str(), sides, {});
+        PrintRows(sides, WindowsOf, statistic);
+        const std::string steps =
+            std::string("Step of the start-up: time since the step before (") + Named(statistic) + " run)";
+        PrintHeader(steps.c_str(), sides, {});
+        PrintRows(sides, StepsOf, statistic);
+        // Every timed call, for finding the calls behind a part.
+        if (std::getenv("ZOLT_BENCH_RAW")) {
+            const std::string calls = std::string("Call, to ready: own time (calls; ") + Named(statistic) + " run)";
+            PrintHeader(calls.c_str(), sides, {});
+            PrintRows(sides, CallsOf, statistic);
+        }
+    }
     std::fflush(stdout);
 }
 
