@@ -19,6 +19,9 @@ namespace bench {
 namespace {
 
 constexpr double kReadyTimeoutSeconds = 20;
+// A start takes a fraction of a second, and single starts vary by half on a
+// virtual machine: the start-up figures take five times the pairs.
+constexpr int kStartPairsPerPair = 5;
 constexpr DWORD kExitTimeoutMs = 10000;
 
 // A program and how to tell that its window is ready for typing.
@@ -91,13 +94,14 @@ std::vector<Row> StartupFigures(int pairs) {
     };
     // One start of each first: the first start of a program reads its file cold.
     for (const Program* program : {&zolt, &bare, &bareWithShell}) StartOnce(*program);
+    const int starts = kStartPairsPerPair * pairs;
     const PairedTimes times = RunAlternating(
-        pairs, [&] { return timed(zolt, zoltRuns); }, [&] { return timed(bare, bareRuns); });
+        starts, [&] { return timed(zolt, zoltRuns); }, [&] { return timed(bare, bareRuns); });
     const PairedTimes withShell = RunAlternating(
-        pairs, [&] { return timed(zolt, unused); }, [&] { return timed(bareWithShell, unused); });
+        starts, [&] { return timed(zolt, unused); }, [&] { return timed(bareWithShell, unused); });
 
     return {RatioRow("Start-up to the window ready for typing vs a bare one-window program",
-                     Milliseconds(times.MedianTool()), Milliseconds(times.MedianLimit()), times.MedianRatio(), 1.25),
+                     Milliseconds(times.MedianTool()), Milliseconds(times.MedianLimit()), times.MedianRatio(), 1.15),
             Row{"(breakdown) Start-up vs the bare program that also asks the shell for the "
                 "settings folder first",
                 Milliseconds(withShell.MedianTool()), Milliseconds(withShell.MedianLimit()),
