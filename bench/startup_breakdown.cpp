@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/desktop_keeper.h"
+#include "bench/program_start.h"
 #include "bench/startup_probe/probe_report.h"
 #include "bench/timing.h"
 #include "tests/support/process.h"
@@ -36,8 +37,10 @@ std::optional<ProbeReport> RunProbe(const std::wstring& program, const std::wstr
     wchar_t start[32];
     std::swprintf(start, std::size(start), L"%.7f", NowSeconds());
     {
-        test_support::Process process(Quoted(program) + L" " + Quoted(target) + L" " + start + L" " +
-                                      Quoted(reportPath));
+        test_support::Process process = StartMeasured([&] {
+            return test_support::Process(Quoted(program) + L" " + Quoted(target) + L" " + start + L" " +
+                                         Quoted(reportPath));
+        });
         if (!process.WaitForExit(kProbeTimeoutMs)) {
             std::fprintf(stderr, "warning: a start-up probe did not end in time\n");
             return std::nullopt;

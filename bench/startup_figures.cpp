@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/desktop_keeper.h"
+#include "bench/program_start.h"
 #include "bench/timing.h"
 #include "classlib/system/unique_handle.h"
 #include "tests/support/process.h"
@@ -42,7 +43,8 @@ struct Run {
 Run StartOnce(const Program& program) {
     Run run;
     const double start = NowSeconds();
-    test_support::Process process = test_support::StartProgram(program.exeName, program.arguments);
+    test_support::Process process =
+        StartMeasured([&] { return test_support::StartProgram(program.exeName, program.arguments); });
     HWND window = nullptr;
     // A short sleep between looks leaves the CPU to the program being timed,
     // and times the start more finely than a wait that pumps messages.
