@@ -15,6 +15,7 @@
 #include "bench/startup_probe/probe_report.h"
 #include "bench/timing.h"
 #include "tests/support/process.h"
+#include "tests/support/program_start.h"
 #include "tests/support/scratch_folder.h"
 
 namespace bench {
@@ -30,16 +31,14 @@ constexpr char kUntimed[] = "Own code and calls not timed";
 
 using Reports = std::vector<ProbeReport>;
 
-std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
-
 std::optional<ProbeReport> RunProbe(const std::wstring& program, const std::wstring& target,
                                     const std::wstring& reportPath) {
     wchar_t start[32];
     std::swprintf(start, std::size(start), L"%.7f", NowSeconds());
     {
         test_support::Process process = StartMeasured([&] {
-            return test_support::Process(Quoted(program) + L" " + Quoted(target) + L" " + start + L" " +
-                                         Quoted(reportPath));
+            return test_support::Process(test_support::Quoted(program) + L" " + test_support::Quoted(target) + L" " +
+                                         start + L" " + test_support::Quoted(reportPath));
         });
         if (!process.WaitForExit(kProbeTimeoutMs)) {
             std::fprintf(stderr, "warning: a start-up probe did not end in time\n");
