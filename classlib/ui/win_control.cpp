@@ -1,6 +1,7 @@
 #include "classlib/ui/win_control.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "classlib/system/dpi.h"
 #include "classlib/ui/application_services.h"
@@ -14,12 +15,41 @@ namespace {
 // of a new window may arrive before WM_NCCREATE hands over its parameters.
 thread_local TWinControl* creatingControl = nullptr;
 
-const wchar_t kControlProperty[] = L"classlib.TWinControl";
+// Which control each window of the process belongs to. Kept here rather than
+// on the windows: storing data on a window is a call into the system for every
+// window made, and the window procedure reads it for every message.
+class TWindowTable {
+public:
+    TWinControl* Find(HWND window) {
+        AcquireSRWLockShared(&lock_);
+        const auto found = controls_.find(window);
+        TWinControl* control = found != controls_.end() ? found->second : nullptr;
+        ReleaseSRWLockShared(&lock_);
+        return control;
+    }
+    void Set(HWND window, TWinControl* control) {
+        AcquireSRWLockExclusive(&lock_);
+        if (control != nullptr)
+            controls_[window] = control;
+        else
+            controls_.erase(window);
+        ReleaseSRWLockExclusive(&lock_);
+    }
+
+private:
+    SRWLOCK lock_ = SRWLOCK_INIT;
+    std::unordered_map<HWND, TWinControl*> controls_;
+};
+
+TWindowTable& WindowTable() {
+    static TWindowTable table;
+    return table;
+}
 
 }  // namespace
 
 LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-    auto* control = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* control = WindowTable().Find(window);
     if (control == nullptr) {
         control = std::exchange(creatingControl, nullptr);
         if (control == nullptr) return DefWindowProcW(window, msg, wParam, lParam);
@@ -44,10 +74,7 @@ TWinControl::~TWinControl() {
     controls_.clear();
 }
 
-TWinControl* TWinControl::FromHandle(HWND window) {
-    if (window == nullptr) return nullptr;
-    return static_cast<TWinControl*>(GetPropW(window, kControlProperty));
-}
+TWinControl* TWinControl::FromHandle(HWND window) { return window != nullptr ? WindowTable().Find(window) : nullptr; }
 
 HWND TWinControl::Handle() {
     if (!handle_ && Parent() != nullptr) Parent()->HandleNeeded();  // makes this one too
@@ -117,16 +144,14 @@ void TWinControl::CreateControlWindows() {
 
 void TWinControl::AttachWindow(HWND window) {
     handle_.reset(window);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetPropW(window, kControlProperty, this);
+    WindowTable().Set(window, this);
 }
 
 void TWinControl::DetachWindow() {
     HWND window = handle_.release();
     if (window == nullptr) return;
     controlWindowsMade_ = false;
-    RemovePropW(window, kControlProperty);
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    WindowTable().Set(window, nullptr);
 }
 
 void TWinControl::DestroyHandle() {
