@@ -327,7 +327,20 @@ void TWinControl::DefaultHandler(TMessage& message) {
         message.Result = reinterpret_cast<LRESULT>(Font().Handle());
         return;
     }
+    // Without a frame or scroll bars there is no non-client area: the system
+    // would take a device context to draw nothing.
+    if (message.Msg == WM_NCPAINT && !HasNonClientArea()) {
+        message.Result = 0;
+        return;
+    }
     message.Result = CallWindowProcW(systemProc_, handle_.get(), message.Msg, message.WParam, message.LParam);
+}
+
+bool TWinControl::HasNonClientArea() const {
+    const LONG_PTR style = GetWindowLongPtrW(handle_.get(), GWL_STYLE);
+    const LONG_PTR exStyle = GetWindowLongPtrW(handle_.get(), GWL_EXSTYLE);
+    return (style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL)) != 0 ||
+           (exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME)) != 0;
 }
 
 void TWinControl::FontChanged() {

@@ -98,6 +98,7 @@ private:
     // Windows of system classes (edit, button) draw with the font they are
     // sent; those of our own classes use Font() and answer WM_GETFONT with it.
     bool HasSystemClass() const { return systemProc_ != DefWindowProcW; }
+    bool HasNonClientArea() const;
     void CreateControlWindows();
     void MoveWindowTo(int left, int top, int width, int height);
     void SyncBoundsFromWindow();
