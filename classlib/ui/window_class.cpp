@@ -50,7 +50,9 @@ WNDPROC RegisterControlClass(const wchar_t* className, const wchar_t* systemClas
         wc.style = CS_DBLCLKS;
         wc.hIcon = icon;
         wc.hIconSm = smallIcon;
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        // Asked once: each call costs a trip into the system.
+        static const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+        wc.hCursor = arrow;
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     }
     wc.cbSize = sizeof(wc);
