@@ -73,11 +73,13 @@ HFONT TFont::Handle() const { return Shared().font.get(); }
 std::optional<int> TFont::TextHeight() const {
     Resource& resource = Shared();
     if (!resource.measured) {
-        const UniqueHdcScreen screen(GetDC(nullptr));
-        if (!screen) return std::nullopt;
+        // A memory DC measures as the screen does, without asking the system
+        // for a DC of the screen.
+        const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+        if (!dc) return std::nullopt;
         TEXTMETRICW metrics{};
-        const UniqueGdiSelection selected = SelectInto(screen.get(), resource.font.get());
-        if (GetTextMetricsW(screen.get(), &metrics)) resource.textHeight = metrics.tmHeight;
+        const UniqueGdiSelection selected = SelectInto(dc.get(), resource.font.get());
+        if (GetTextMetricsW(dc.get(), &metrics)) resource.textHeight = metrics.tmHeight;
         resource.measured = true;
     }
     return resource.textHeight;
