@@ -165,7 +165,10 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     TWinControl::CreateParams(params);
     params.WinClassName = L"ClasslibForm";
     if (Parent() != nullptr) return;  // a form placed inside another control
-    params.Style = WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
+    // Not clipping its children, as a dialog box does not: they are erased and
+    // framed in their own first paint, with the device context that paints
+    // them, instead of while the form shows, each with one more of its own.
+    params.Style = WS_CAPTION | WS_SYSMENU;
     if (borderStyle_ == bsDialog) {
         params.Style |= WS_POPUP;
         params.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;

@@ -10,7 +10,7 @@ namespace {
 constexpr int kBevelWidth = 1;
 
 // Starts painting a container: the whole client area in the face colour,
-// which the parent never paints for it (it clips its children).
+// which a parent that clips its children (a panel) leaves to it.
 UniquePaintDc BeginBackground(HWND window, RECT& client) {
     UniquePaintDc paint = BeginPainting(window);
     if (!paint) return paint;
@@ -43,7 +43,8 @@ void TPanel::WndProc(TMessage& message) {
 void TGroupBox::CreateParams(TCreateParams& params) {
     TWinControl::CreateParams(params);
     // Painted here, background included: the system's group box leaves its
-    // inside to the parent, which clips its children and never paints it.
+    // inside to the parent, which leaves it unpainted when it clips its
+    // children (a panel does).
     params.WinClassName = L"ClasslibGroupBox";
     params.Style |= WS_CLIPCHILDREN;
 }
