@@ -40,9 +40,9 @@ void TApplication::Initialize() {
     // A class of ours without a control: its messages go to DefWindowProcW.
     static const wchar_t kClassName[] = L"ClasslibApplication";
     RegisterControlClass(kClassName, nullptr);
-    const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
-    const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
-    window_.reset(CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, title_.c_str(), WS_POPUP, x, y, 0, 0, nullptr, nullptr,
+    // Hidden and empty, the window needs no place on the screen: asking the
+    // screen's size for one would cost two calls into the system.
+    window_.reset(CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, title_.c_str(), WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                   GetModuleHandleW(nullptr), nullptr));
     if (!window_) throw WindowCreationError(kClassName, GetLastError());
 }
