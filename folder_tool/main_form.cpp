@@ -164,11 +164,12 @@ void TMainForm::FormCreate(TObject*) {
         MHeight = PanelBtn->Height() * 18 / 10 + EditPath->Height() + EditDir->Height();
         ApplyEntryMode(true);
     }
-    // Applying the top-most choice shows the window: done once it is laid out,
-    // so the changes above cost no repainting of a visible window.
+    EditPath->SetText(ParamStr(1));
+    // Applying the top-most choice shows the window: done once it is laid out
+    // and has its path, so the changes above cost no redrawing of a visible
+    // window.
     PPMostTopClick(PPMostTop);
 
-    EditPath->SetText(ParamStr(1));
     FindExplorer();
 }
 
