@@ -168,9 +168,12 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     // Not clipping its children, as a dialog box does not: they are erased and
     // framed in their own first paint, with the device context that paints
     // them, instead of while the form shows, each with one more of its own.
-    params.Style = WS_CAPTION | WS_SYSMENU;
+    // A pop-up with a caption has the same frame as an overlapped window, but
+    // the system does not work out size limits for it whenever it is made or
+    // resized: its border is fixed anyway. The taskbar button comes from
+    // WS_EX_APPWINDOW.
+    params.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     if (borderStyle_ == bsDialog) {
-        params.Style |= WS_POPUP;
         params.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
     } else if (minimizeBox_) {
         params.Style |= WS_MINIMIZEBOX;
