@@ -21,8 +21,9 @@ namespace {
 
 constexpr double kReadyTimeoutSeconds = 20;
 // A start takes a fraction of a second, and single starts vary by half on a
-// virtual machine: the start-up figures take five times the pairs.
-constexpr int kStartPairsPerPair = 5;
+// virtual machine: the start-up figures take fifteen times the pairs. With
+// five times (35 pairs) their ratio moved by a tenth between runs of one build.
+constexpr int kStartPairsPerPair = 15;
 constexpr DWORD kExitTimeoutMs = 10000;
 
 // A program and how to tell that its window is ready for typing.
