@@ -27,12 +27,14 @@ public:
         ReleaseSRWLockShared(&lock_);
         return control;
     }
-    void Set(HWND window, TWinControl* control) {
+    void Add(HWND window, TWinControl* control) {
         AcquireSRWLockExclusive(&lock_);
-        if (control != nullptr)
-            controls_[window] = control;
-        else
-            controls_.erase(window);
+        controls_[window] = control;
+        ReleaseSRWLockExclusive(&lock_);
+    }
+    void Remove(HWND window) {
+        AcquireSRWLockExclusive(&lock_);
+        controls_.erase(window);
         ReleaseSRWLockExclusive(&lock_);
     }
 
@@ -144,14 +146,14 @@ void TWinControl::CreateControlWindows() {
 
 void TWinControl::AttachWindow(HWND window) {
     handle_.reset(window);
-    WindowTable().Set(window, this);
+    WindowTable().Add(window, this);
 }
 
 void TWinControl::DetachWindow() {
     HWND window = handle_.release();
     if (window == nullptr) return;
     controlWindowsMade_ = false;
-    WindowTable().Set(window, nullptr);
+    WindowTable().Remove(window);
 }
 
 void TWinControl::DestroyHandle() {

@@ -137,6 +137,11 @@ TEST(ClasslibForm, RecreatedWindowKeepsItsTextAndPassesDestroyThenCreate) {
     EXPECT_FALSE(IsWindow(before));
     EXPECT_EQ(edit->seen, (std::vector<UINT>{WM_DESTROY, WM_CREATE}));
     EXPECT_EQ(edit->Text(), L"kept");
+    // The control is found by its new window only; a window of no control
+    // belongs to none.
+    EXPECT_EQ(TWinControl::FromHandle(edit->Handle()), edit);
+    EXPECT_EQ(TWinControl::FromHandle(before), nullptr);
+    EXPECT_EQ(TWinControl::FromHandle(GetDesktopWindow()), nullptr);
 }
 
 TEST(ClasslibForm, DialogKeysReachTheRightButtons) {
