@@ -38,9 +38,9 @@ trace() {
         wineserver -k' _ "$log" "$@" >/dev/null 2>&1 || true
 }
 
-# Calls of the program's first thread (the first in the trace: the desktop and
-# other programs it starts come later) up to and including its first
-# get_message, by name, and their total.
+# Calls of the program's first thread (the first in the trace: threads and
+# programs it starts come later) up to and including its first get_message,
+# by name, and their total.
 count() {
     awk '
         !tid && $1 ~ /^[0-9a-f]+:$/ { tid = $1 }
