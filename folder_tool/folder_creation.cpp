@@ -50,10 +50,11 @@ std::wstring_view NameDirectlyIn(std::wstring_view target, std::wstring_view pat
     return name.find(L'\\') == std::wstring_view::npos ? name : std::wstring_view{};
 }
 
-std::wstring CreationFailedText(const std::vector<std::wstring>& paths) {
+std::wstring CreationFailedText(const std::vector<std::wstring>& paths, int maxLineWidth,
+                                const classlib::TextWidthFn& width) {
     std::wstring text;
     const size_t listed = paths.size() < kListedFailures ? paths.size() : kListedFailures;
-    for (size_t i = 0; i < listed; ++i) text += paths[i] + L"\r\n";
+    for (size_t i = 0; i < listed; ++i) text += classlib::ElideMiddle(paths[i], maxLineWidth, width) + L"\r\n";
     if (paths.size() > listed) text += L"ほか " + std::to_wstring(paths.size() - listed) + L" 件\r\n";
     return text + L"作成できません。";
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "classlib/system/folder_utils.h"
+#include "classlib/text/middle_ellipsis.h"
 
 namespace folder_tool {
 
@@ -30,7 +31,11 @@ std::wstring_view NameDirectlyIn(std::wstring_view target, std::wstring_view pat
 
 // The message for the folders that could not be created: each path on a
 // line of its own, at most kListedFailures of them and a count of the rest.
+// A path wider than `maxLineWidth`, as `width` measures it, is shortened in
+// its middle, so that the box fits the screen and still shows where each
+// path starts and what name it ends with.
 inline constexpr size_t kListedFailures = 20;
-std::wstring CreationFailedText(const std::vector<std::wstring>& paths);
+std::wstring CreationFailedText(const std::vector<std::wstring>& paths, int maxLineWidth,
+                                const classlib::TextWidthFn& width);
 
 }  // namespace folder_tool

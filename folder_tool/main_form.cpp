@@ -317,7 +317,11 @@ void TMainForm::CreateFolders() {
                                             : CreateListedFolders(target, MemoDir->Text(), onFailure, onMade);
     notice.Finish();
     // Every line has been tried; one box tells of all that failed.
-    if (!failed.empty()) ShowMessagePos(CreationFailedText(failed), -1, -1);
+    if (!failed.empty()) {
+        const TMessageTextMeasure measure;
+        const auto width = [&measure](std::wstring_view text) { return measure.Width(text); };
+        ShowMessagePos(CreationFailedText(failed, measure.MaxLineWidth(), width), -1, -1);
+    }
     if (created && MExp != nullptr) PostExplorerRefresh(MExp);
     SelectInExplorer(target, notice.FirstNameInTarget(), MExp);
 }

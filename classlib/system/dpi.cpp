@@ -64,4 +64,19 @@ void AdjustWindowRectForPPI(RECT& rect, DWORD style, DWORD exStyle, int ppi) {
     rect.bottom += ScalePixels(frame.bottom, ppi, systemPPI);
 }
 
+bool MessageFontForPPI(LOGFONTW& font, int ppi) {
+    using SystemParametersInfoForDpiFn = BOOL(WINAPI*)(UINT, UINT, void*, UINT, UINT);
+    static const auto forDpi = User32Function<SystemParametersInfoForDpiFn>("SystemParametersInfoForDpi");
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (forDpi != nullptr && forDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, static_cast<UINT>(ppi))) {
+        font = metrics.lfMessageFont;
+        return true;
+    }
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) return false;
+    font = metrics.lfMessageFont;
+    font.lfHeight = ScalePixels(font.lfHeight, ppi, SystemPPI());
+    return true;
+}
+
 }  // namespace classlib

@@ -23,4 +23,8 @@ int SystemMetricForPPI(int index, int ppi);
 // frame of older systems scaled the same way.
 void AdjustWindowRectForPPI(RECT& rect, DWORD style, DWORD exStyle, int ppi);
 
+// The font of message boxes shown at `ppi`; older systems' font is scaled.
+// False when the system does not say.
+bool MessageFontForPPI(LOGFONTW& font, int ppi);
+
 }  // namespace classlib

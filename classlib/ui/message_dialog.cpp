@@ -1,8 +1,6 @@
 #include "classlib/ui/message_dialog.h"
 
-#include <windows.h>
-
-#include "classlib/system/unique_handle.h"
+#include "classlib/system/dpi.h"
 #include "classlib/ui/application_services.h"
 #include "classlib/ui/form.h"
 #include "classlib/ui/window_class.h"
@@ -19,6 +17,28 @@ struct Placement {
 };
 thread_local Placement placement;
 
+// A message box wraps a line wider than a share of the screen (four fifths
+// under Wine, less on Windows), which makes it taller instead: lines of at
+// most this share of the work area are never wrapped, and leave room for
+// the box's frame and margins.
+constexpr int kLineShareOfWorkArea = 2;  // one half
+
+// The window that a box of this thread belongs to, if any.
+HWND BoxOwner() {
+    TCustomForm* mainForm = ApplicationServices().MainForm();
+    return mainForm != nullptr && mainForm->HandleAllocated() ? mainForm->Handle() : nullptr;
+}
+
+// The work area where a centred box goes: on the monitor nearest its owner.
+RECT BoxWorkArea(HWND owner) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    const HMONITOR monitor = owner ? MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST)
+                                   : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    GetMonitorInfoW(monitor, &info);
+    return info.rcWork;
+}
+
 void PlaceBox(HWND box) {
     RECT rect{};
     GetWindowRect(box, &rect);
@@ -26,13 +46,9 @@ void PlaceBox(HWND box) {
     const int height = rect.bottom - rect.top;
     int x = placement.x, y = placement.y;
     if (x == -1 && y == -1) {
-        MONITORINFO info{};
-        info.cbSize = sizeof(info);
-        const HMONITOR monitor = placement.reference ? MonitorFromWindow(placement.reference, MONITOR_DEFAULTTONEAREST)
-                                                     : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
-        GetMonitorInfoW(monitor, &info);
-        x = info.rcWork.left + (info.rcWork.right - info.rcWork.left - width) / 2;
-        y = info.rcWork.top + (info.rcWork.bottom - info.rcWork.top - height) / 2;
+        const RECT work = BoxWorkArea(placement.reference);
+        x = work.left + (work.right - work.left - width) / 2;
+        y = work.top + (work.bottom - work.top - height) / 2;
     }
     SetWindowPos(box, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -51,11 +67,25 @@ LRESULT CALLBACK PlaceOnActivate(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void ShowMessagePos(const std::wstring& text, int x, int y) {
-    TCustomForm* mainForm = ApplicationServices().MainForm();
-    HWND owner = mainForm != nullptr && mainForm->HandleAllocated() ? mainForm->Handle() : nullptr;
+    const HWND owner = BoxOwner();
     placement = Placement{owner, x, y, false};
     UniqueHhook hook(SetWindowsHookExW(WH_CBT, PlaceOnActivate, nullptr, GetCurrentThreadId()));
     MessageBoxW(owner, text.c_str(), ApplicationServices().Title().c_str(), MB_OK);
+}
+
+TMessageTextMeasure::TMessageTextMeasure() : dc_(CreateCompatibleDC(nullptr)) {
+    const RECT work = BoxWorkArea(BoxOwner());
+    const int ppi = MonitorPPI(POINT{(work.left + work.right) / 2, (work.top + work.bottom) / 2});
+    maxLineWidth_ = (work.right - work.left) / kLineShareOfWorkArea;
+    LOGFONTW font{};
+    if (dc_ && MessageFontForPPI(font, ppi)) font_.reset(CreateFontIndirectW(&font));
+    if (font_) selection_ = SelectInto(dc_.get(), font_.get());
+}
+
+int TMessageTextMeasure::Width(std::wstring_view text) const {
+    SIZE size{};
+    if (!selection_ || !GetTextExtentPoint32W(dc_.get(), text.data(), static_cast<int>(text.size()), &size)) return 0;
+    return size.cx;
 }
 
 }  // namespace classlib

@@ -112,6 +112,8 @@ TEST(NameDirectlyIn, OnlyAFolderRightBelowTheTarget) {
     }
 }
 
+int CountUnits(std::wstring_view text) { return static_cast<int>(text.size()); }
+
 TEST(CreationFailedText, OnePathALineAtMostTwentyThenACount) {
     const auto paths = [](int count) {
         std::vector<std::wstring> list;
@@ -134,8 +136,15 @@ TEST(CreationFailedText, OnePathALineAtMostTwentyThenACount) {
         {3000, lines(20) + L"ほか 2980 件\r\n作成できません。"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(folder_tool::CreationFailedText(paths(c.failures)), c.text) << c.failures << " failures";
+        EXPECT_EQ(folder_tool::CreationFailedText(paths(c.failures), 16, CountUnits), c.text)
+            << c.failures << " failures";
     }
+}
+
+TEST(CreationFailedText, PathsTooWideForTheBoxAreShortenedInTheirMiddle) {
+    const std::vector<std::wstring> paths = {L"D:\\work\\" + std::wstring(300, L'n') + L"\\last", L"D:\\w\\short"};
+    EXPECT_EQ(folder_tool::CreationFailedText(paths, 15, CountUnits),
+              L"D:\\work…nn\\last\r\nD:\\w\\short\r\n作成できません。");
 }
 
 }  // namespace
