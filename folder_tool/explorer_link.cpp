@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "classlib/ui/window_class.h"
 #include "desktop_util/window_order.h"
@@ -22,18 +23,9 @@ bool Answers(HWND window, DWORD timeoutMs) {
     return ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, timeoutMs, &result) != 0;
 }
 
-struct FolderWindowsCheck {
-    DWORD timeoutMs;
-    bool any = false;
-    bool allAnswer = true;
-};
-
-BOOL CALLBACK CheckFolderWindow(HWND window, LPARAM parameter) {
-    auto& check = *reinterpret_cast<FolderWindowsCheck*>(parameter);
-    if (!IsExplorerFolderWindow(ClassNameOf(window))) return TRUE;
-    check.any = true;
-    check.allAnswer = Answers(window, check.timeoutMs);
-    return check.allAnswer;
+BOOL CALLBACK CollectFolderWindow(HWND window, LPARAM parameter) {
+    if (IsExplorerFolderWindow(ClassNameOf(window))) reinterpret_cast<std::vector<HWND>*>(parameter)->push_back(window);
+    return TRUE;
 }
 
 }  // namespace
@@ -52,12 +44,20 @@ HWND FindExplorerWindow(HWND appWindow, HWND current, const std::function<bool()
     return current;
 }
 
-bool ExplorerWindowsAnswer(DWORD timeoutMs) {
-    FolderWindowsCheck check{timeoutMs};
-    ::EnumWindows(CheckFolderWindow, reinterpret_cast<LPARAM>(&check));
-    if (!check.any || !check.allAnswer) return false;
-    const HWND shell = ::GetShellWindow();
-    return shell == nullptr || Answers(shell, timeoutMs);
+bool ExplorerWindowsAnswer(const classlib::TDeadline& deadline) {
+    std::vector<HWND> windows;
+    ::EnumWindows(CollectFolderWindow, reinterpret_cast<LPARAM>(&windows));
+    if (windows.empty()) return false;
+    if (const HWND shell = ::GetShellWindow()) windows.push_back(shell);
+    return AllAnswerBefore(windows, deadline, Answers);
+}
+
+bool AllAnswerBefore(const std::vector<HWND>& windows, const classlib::TDeadline& deadline, const AnswerFn& answers) {
+    for (HWND window : windows) {
+        const DWORD left = deadline.RemainingMs();
+        if (left == 0 || !answers(window, left)) return false;
+    }
+    return true;
 }
 
 void PostExplorerRefresh(HWND explorer) {

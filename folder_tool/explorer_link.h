@@ -4,6 +4,9 @@
 #include <windows.h>
 
 #include <functional>
+#include <vector>
+
+#include "classlib/system/deadline.h"
 
 namespace folder_tool {
 
@@ -15,9 +18,16 @@ namespace folder_tool {
 HWND FindExplorerWindow(HWND appWindow, HWND current, const std::function<bool()>& isTaskbarAlwaysOnTop);
 
 // Whether an Explorer folder window is open and the threads of every one
-// of them, and of the shell's desktop window, take a message within
-// `timeoutMs` each. Calls into Explorer go only to threads that answer.
-bool ExplorerWindowsAnswer(DWORD timeoutMs);
+// of them, and of the shell's desktop window, take a message before the
+// deadline. Calls into Explorer go only to threads that answer.
+bool ExplorerWindowsAnswer(const classlib::TDeadline& deadline);
+
+// Asks the thread behind a window to take a message within `timeoutMs`.
+using AnswerFn = std::function<bool(HWND window, DWORD timeoutMs)>;
+
+// Whether every window answers, each asked in turn with the time that is
+// left: all of them together never take longer than the deadline allows.
+bool AllAnswerBefore(const std::vector<HWND>& windows, const classlib::TDeadline& deadline, const AnswerFn& answers);
 
 // Posts F5 down and up, which makes Explorer refresh its view.
 void PostExplorerRefresh(HWND explorer);

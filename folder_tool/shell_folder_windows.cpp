@@ -22,10 +22,9 @@ using classlib::ComPtr;
 
 namespace {
 
-// Time that the calls to Explorer may take together.
-constexpr DWORD kSelectionBudgetMs = 300;
-// Time that each Explorer thread has to show that it is alive.
-constexpr DWORD kAnswerMs = 100;
+// Time that Explorer may hold the program up, all its windows together:
+// first to show that they are alive, then to answer the calls.
+constexpr DWORD kExplorerBudgetMs = 300;
 
 // One Explorer window: its frame and the view of the folder it shows. The
 // calls go to Explorer's process; none is started once time is up, and one
@@ -107,12 +106,14 @@ private:
 }  // namespace
 
 void SelectInExplorer(const std::wstring& target, const std::wstring& name, HWND preferred) {
-    if (name.empty() || !ExplorerWindowsAnswer(kAnswerMs)) return;
+    if (name.empty()) return;
+    const classlib::TDeadline budget(kExplorerBudgetMs);
+    if (!ExplorerWindowsAnswer(budget) || budget.Passed()) return;
     const classlib::ComApartment apartment;
     if (!apartment.Joined()) return;
     // Declared after the apartment and before the windows: every interface
     // goes while the deadline still holds, and the apartment goes last.
-    const ComCallDeadline deadline(kSelectionBudgetMs);
+    const ComCallDeadline deadline(budget.RemainingMs());
     TShellFolderWindows windows(deadline);
     SelectNewFolder(windows, target, name, preferred);
 }

@@ -10,9 +10,9 @@ namespace folder_tool {
 // Selects the folder `name` in the Explorer window that shows `target`
 // (SelectNewFolder). Explorer is asked only when every one of its folder
 // windows, and its desktop, answers a message at once; its calls then run
-// under a deadline, so that a fraction of a second is the most this costs.
-// COM is joined for the time of the call only. Nothing happens when no
-// Explorer folder window is open.
+// under the same deadline, so that 300 ms is the most this costs in all,
+// however many windows Explorer has open. COM is joined for the time of the
+// call only. Nothing happens when no Explorer folder window is open.
 void SelectInExplorer(const std::wstring& target, const std::wstring& name, HWND preferred);
 
 }  // namespace folder_tool

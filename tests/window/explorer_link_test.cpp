@@ -166,15 +166,15 @@ private:
 
 TEST(ExplorerWindowsAnswer, OnlyWhenAFolderWindowIsOpenAndEveryOneAnswers) {
     RegisterStandIns();
-    EXPECT_FALSE(folder_tool::ExplorerWindowsAnswer(100));  // none open
+    EXPECT_FALSE(folder_tool::ExplorerWindowsAnswer(classlib::TDeadline(100)));  // none open
 
     const UniqueHwnd folder(::CreateWindowExW(0, L"ExploreWClass", L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
                                               nullptr, ::GetModuleHandleW(nullptr), nullptr));
     ASSERT_TRUE(folder);
-    EXPECT_TRUE(folder_tool::ExplorerWindowsAnswer(100));
+    EXPECT_TRUE(folder_tool::ExplorerWindowsAnswer(classlib::TDeadline(100)));
 
     const StuckFolderWindow stuck;
-    EXPECT_FALSE(folder_tool::ExplorerWindowsAnswer(100));
+    EXPECT_FALSE(folder_tool::ExplorerWindowsAnswer(classlib::TDeadline(100)));
     EXPECT_FALSE(stuck.released());  // the answer came while the thread was still stuck
 }
 
