@@ -7,13 +7,23 @@ namespace {
 bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-bool IsOneCharacter(std::wstring_view text) {
+}  // namespace
+
+bool IsWholeAccelerator(std::wstring_view text) {
     switch (text.size()) {
         case 0: return true;
-        case 1: return !IsLowSurrogate(text[0]);
+        case 1: return !IsHighSurrogate(text[0]) && !IsLowSurrogate(text[0]);
         case 2: return IsHighSurrogate(text[0]) && IsLowSurrogate(text[1]);
         default: return false;
     }
+}
+
+namespace {
+
+// What the field keeps as it is: a whole accelerator, or the first half of
+// a pair whose second half is on its way.
+bool IsOneCharacter(std::wstring_view text) {
+    return IsWholeAccelerator(text) || (text.size() == 1 && IsHighSurrogate(text[0]));
 }
 
 // The first whole character; halves of pairs are passed over.

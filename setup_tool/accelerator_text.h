@@ -15,4 +15,8 @@ namespace setup_tool {
 // two messages, and its low half is on its way.
 std::wstring OneCharacter(std::wstring_view text, std::size_t caret);
 
+// Whether the field's text can stand in the menu text: nothing, or one whole
+// character. Half of a surrogate pair cannot.
+bool IsWholeAccelerator(std::wstring_view text);
+
 }  // namespace setup_tool

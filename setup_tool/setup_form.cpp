@@ -18,6 +18,8 @@ namespace {
 // Room for a surrogate pair; EditCharChange keeps the field at one character.
 constexpr int kOneCharacterUnits = 2;
 
+const wchar_t kHalfCharacter[] = L"アクセラレータ文字が正しくありません。1 文字を入力し直してください。";
+
 // One box for all the keys that failed; the window closes after it all the same.
 void ReportFailures(KeyWork work, const std::vector<KeyFailure>& failures) {
     if (!failures.empty()) classlib::ShowMessagePos(FailureReport(work, failures), -1, -1);
@@ -101,7 +103,15 @@ void TSetupForm::EditCharChange(classlib::TObject* /*Sender*/) {
 }
 
 void TSetupForm::ButtonRegClick(classlib::TObject* /*Sender*/) {
-    ReportFailures(KeyWork::kWrite, RegisterContextMenu(EditChar->Text(), classlib::OwnModulePath()));
+    const std::wstring accelerator = EditChar->Text();
+    // The field holds half of a pair while the other half is on its way;
+    // the menu text takes whole characters only.
+    if (!IsWholeAccelerator(accelerator)) {
+        classlib::ShowMessagePos(kHalfCharacter, -1, -1);
+        EditChar->SetFocus();
+        return;
+    }
+    ReportFailures(KeyWork::kWrite, RegisterContextMenu(accelerator, classlib::OwnModulePath()));
     Close();
 }
 

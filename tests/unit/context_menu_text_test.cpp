@@ -79,6 +79,21 @@ TEST(OneCharacterTest, KeepsOneWholeCharacterAndWhatWasThereBefore) {
     }
 }
 
+TEST(OneCharacterTest, OnlyAWholeCharacterOrNothingCanBeRegistered) {
+    const std::wstring grin = L"\U0001F600";
+    const std::wstring high(1, grin[0]), low(1, grin[1]);
+    struct Case {
+        std::wstring text;
+        bool whole;
+    };
+    const Case cases[] = {
+        {L"", true}, {L"R", true}, {L"あ", true}, {grin, true}, {high, false}, {low, false}, {L"RX", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(setup_tool::IsWholeAccelerator(c.text), c.whole) << testing::PrintToString(c.text);
+    }
+}
+
 TEST(FailureReportTest, NamesEveryKeyUnderClassesRootWithTheSystemsReason) {
     const std::vector<setup_tool::KeyFailure> failures = {
         {L"Drive\\Shell\\ZOLT", ERROR_ACCESS_DENIED}, {L"Drive\\Shell\\ZOLT\\command", ERROR_CHILD_MUST_BE_VOLATILE}};

@@ -14,6 +14,7 @@
 #include "classlib/ui/screen.h"
 #include "setup_tool/context_menu.h"
 #include "setup_tool/verb_keys.h"
+#include "tests/support/modal_box.h"
 #include "tests/support/pump_messages.h"
 #include "tests/support/registry_value.h"
 
@@ -247,6 +248,21 @@ TEST_F(SetupFormTest, RegisterWritesTheFieldAsItStandsEvenEmpty) {
     EXPECT_EQ(RegistryString(HKEY_CLASSES_ROOT, kDirectoryVerb.verb), L"ZOLT(&)");
     EXPECT_EQ(RegistryString(HKEY_CLASSES_ROOT, kDriveVerb.verb), L"ZOLT(&)");
     EXPECT_FALSE(form->Visible());
+}
+
+// Half of a pair stands in the field while its other half is on its way;
+// registering it then would write half a character into the menu text.
+TEST_F(SetupFormTest, RegisterRefusesHalfACharacterAndKeepsTheWindow) {
+    const std::wstring half(1, L"\U0001F600"[0]);
+    form->EditChar->SetText(half);
+    ASSERT_EQ(form->EditChar->Text(), half);
+    const test_support::SeenBox box = test_support::DismissBoxShownDuring([&] { form->ButtonReg->Click(); });
+    EXPECT_TRUE(box.Shown);
+    EXPECT_EQ(box.Text, L"アクセラレータ文字が正しくありません。1 文字を入力し直してください。");
+    EXPECT_TRUE(form->Visible());
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kDirectoryVerb.verb));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kDriveVerb.verb));
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(SetupFormTest, EscapeDoesNothing) {
