@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "classlib/system/dpi.h"
 #include "classlib/system/folder_utils.h"
 #include "classlib/system/mem_ini_file.h"
 #include "classlib/system/param_str.h"
@@ -25,7 +24,7 @@ using namespace classlib;
 
 namespace {
 
-// The caption of BtnMany offers the other mode, so it names the mode.
+// The caption of BtnMany offers the other mode.
 const wchar_t kOfferMultiple[] = L"複数(&M)";
 const wchar_t kOfferSingle[] = L"単一(&M)";
 const wchar_t kOkSingle[] = L"OK[ENTER]";
@@ -149,7 +148,7 @@ void TMainForm::ReadDescription() {
     DropDst->SetTarget(components::htForm);
 }
 
-bool TMainForm::IsSingleNameMode() const { return BtnMany->Caption() == kOfferMultiple; }
+bool TMainForm::IsSingleNameMode() const { return singleNameMode_; }
 
 void TMainForm::FormCreate(TObject*) {
     {
@@ -160,8 +159,7 @@ void TMainForm::FormCreate(TObject*) {
 
         if (const std::wstring menuFont = Screen().MenuFontName(); !menuFont.empty()) Font().SetName(menuFont);
 
-        // 1.8 panel heights stand for the panel plus the title bar and borders.
-        MHeight = PanelBtn->Height() * 18 / 10 + EditPath->Height() + EditDir->Height();
+        MeasureSingleNameHeight();
         ApplyEntryMode(true);
     }
     EditPath->SetText(ParamStr(1));
@@ -189,27 +187,51 @@ void TMainForm::FormCloseQuery(TObject*, bool& CanClose) {
 }
 
 void TMainForm::WndProc(TMessage& message) {
-    const int oldPPI = CurrentPPI();
+    switch (message.Msg) {
+        case WM_QUERYENDSESSION:
+            // Sign-out is never refused, not even while OK runs: a refusal
+            // has Windows name the program as the one holding it up.
+            message.Result = TRUE;
+            return;
+        case WM_ENDSESSION:
+            if (message.WParam) EndSession();
+            message.Result = 0;
+            return;
+        default: break;
+    }
     TForm::WndProc(message);
     switch (message.Msg) {
         case WM_DPICHANGED:
             // The form has scaled its controls; the single-name height follows.
-            MHeight = ScalePixels(MHeight, CurrentPPI(), oldPPI);
+            // Measured afresh, it holds also when the change comes before the
+            // creation handler has measured anything.
+            MeasureSingleNameHeight();
             SetHeight(IsSingleNameMode() ? MHeight : 2 * MHeight);
             break;
         case WM_ACTIVATE:
-            // The balloon stays on top of every window: it must not float
-            // over the program the user went on to.
+            // Told before the system has made the other window active.
             if (LOWORD(message.WParam) == WA_INACTIVE)
                 BalloonReason.Hide();
             else
                 ShowReason();
+            break;
+        case WM_SIZE:  // minimised or restored
+            ShowReason();
             break;
         case WM_MOVE:
             if (BalloonReason.Showing()) ShowReason();
             break;
         default: break;
     }
+}
+
+void TMainForm::EndSession() {
+    // The system ends the program soon after this returns. OK, if it runs,
+    // has made its folders already and is waiting in its box; the program
+    // ends on its own when that box has gone.
+    HideReason();
+    WriteWindowSettings();
+    Application().Terminate();
 }
 
 void TMainForm::ReadWindowSettings() {
@@ -228,8 +250,11 @@ void TMainForm::ReadWindowSettings() {
 }
 
 void TMainForm::WriteWindowSettings() {
-    // A settings file that cannot be written is reported once; the window
-    // must stay closable.
+    // Written once: at the end of the session or at the close, whichever
+    // comes first. A settings file that cannot be written is reported once;
+    // the window must stay closable.
+    if (settingsWritten_) return;
+    settingsWritten_ = true;
     try {
         TMemIniFile ini(desktop_util::AppDataDir + kSettingsFile);
         ini.WriteInteger(kWindowSection, L"Top", Top());
@@ -249,6 +274,11 @@ void TMainForm::MemoDirChange(TObject*) {
     ApplyVerdict(JudgeNameList(EditPath->Text(), MemoDir->Text(), DirectoryExists));
 }
 
+TNameVerdict TMainForm::JudgeInputAfresh() const {
+    return IsSingleNameMode() ? JudgeSingleName(EditPath->Text(), EditDir->Text(), DirectoryExists)
+                              : JudgeNameList(EditPath->Text(), MemoDir->Text(), DirectoryExists);
+}
+
 void TMainForm::ApplyVerdict(const TNameVerdict& verdict) {
     BtnOK->SetEnabled(verdict.Acceptable);
     reason_ = verdict.Reason;
@@ -256,7 +286,9 @@ void TMainForm::ApplyVerdict(const TNameVerdict& verdict) {
 }
 
 void TMainForm::ShowReason() {
-    if (reason_.empty()) {
+    // The balloon lies above every window: it shows only while the form is
+    // active and not minimised, and comes back with it.
+    if (reason_.empty() || ::GetActiveWindow() != Handle() || ::IsIconic(Handle())) {
         BalloonReason.Hide();
         return;
     }
@@ -270,9 +302,14 @@ void TMainForm::HideReason() {
 
 void TMainForm::BtnManyClick(TObject*) { ApplyEntryMode(!IsSingleNameMode()); }
 
+void TMainForm::MeasureSingleNameHeight() {
+    MHeight = HeightForClientHeight(EditPath->Height() + EditDir->Height() + PanelBtn->Height());
+}
+
 void TMainForm::ApplyEntryMode(bool singleName) {
     const TAlignLock layout(*this);
     HideReason();
+    singleNameMode_ = singleName;
     BtnMany->SetCaption(singleName ? kOfferMultiple : kOfferSingle);
     EditDir->Clear();  // re-evaluates OK with an empty name: disabled
     {
@@ -300,6 +337,13 @@ void TMainForm::BtnOKClick(TObject*) {
     // Automation can click the button while OK's own box is up, since only
     // the form is disabled then: OK runs once.
     if (okRunning_) return;
+    // Whatever pressed OK (another program can click the disabled button or
+    // post its notice), the input is judged again against the disk as it is
+    // now: a target removed meanwhile is never made again.
+    if (const TNameVerdict verdict = JudgeInputAfresh(); !verdict.Acceptable) {
+        ApplyVerdict(verdict);
+        return;
+    }
     {
         const RaisedFlag running(okRunning_);
         CreateFolders();

@@ -1,6 +1,6 @@
 #pragma once
 // The one window of ZOLT: the target folder, the name field or the list of
-// names, and the buttons. The caption of BtnMany is the entry mode.
+// names, and the buttons.
 #include <windows.h>
 
 #include "classlib/text/string_list.h"
@@ -41,6 +41,7 @@ public:
     // Outer window height in single-name mode, at the current scale.
     int MHeight = 0;
 
+    // The entry mode, which ApplyEntryMode alone sets; the captions follow it.
     bool IsSingleNameMode() const;
 
     void FormCreate(TObject* Sender);
@@ -62,19 +63,28 @@ protected:
 private:
     void ReadWindowSettings();
     void WriteWindowSettings();
+    // The session ends: the settings are kept and the program ends.
+    void EndSession();
     // Puts the controls in one entry mode; typed text does not survive it.
     void ApplyEntryMode(bool singleName);
+    // MHeight from the fields and the buttons as they are now, inside the
+    // frame the system gives at the window's DPI.
+    void MeasureSingleNameHeight();
     // Creates the folders, tells the shell and reports what failed.
     void CreateFolders();
     // Remembers the Explorer window that lay behind the program, if any.
     void FindExplorer();
     void ReevaluateOk();
+    // The verdict on what is typed, from the disk as it is now.
+    TNameVerdict JudgeInputAfresh() const;
     void ApplyVerdict(const TNameVerdict& verdict);
     // Shows the reason why OK is disabled at the entry control, if any.
     void ShowReason();
     void HideReason();
 
+    bool singleNameMode_ = true;
     bool okRunning_ = false;
+    bool settingsWritten_ = false;
     std::wstring reason_;  // why OK is disabled; empty when there is nothing to say
 };
 

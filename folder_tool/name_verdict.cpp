@@ -53,11 +53,13 @@ TNameVerdict JudgeNameList(std::wstring_view target, std::wstring_view text, con
     for (std::wstring_view line; lines.Next(line);) {
         ++number;
         if (line.empty()) return RefusedLine(number, kEmptyLine);
+        // The rules before existence, as for a single name: the system drops
+        // trailing spaces from a path, so a line of spaces names the target.
+        if (const TNameCheck check = CheckFolderName(line); check.Fault != TNameFault::None)
+            return RefusedLine(number, FaultText(check));
         path.resize(prefixLength);  // keeps the storage: no allocation per line
         path.append(line);
         if (folderExists(path)) return RefusedLine(number, kFolderExists);
-        if (const TNameCheck check = CheckFolderName(line); check.Fault != TNameFault::None)
-            return RefusedLine(number, FaultText(check));
     }
     return {true, {}};
 }

@@ -19,9 +19,9 @@ struct TNameVerdict {
 // exists and target + "\" + name does not.
 TNameVerdict JudgeSingleName(std::wstring_view target, std::wstring_view name, const FolderExistsFn& folderExists);
 
-// Multiple mode: the target exists and no line is bad (empty, naming an
-// existing folder below the target, or refused by the rules). The first bad
-// line is named by its number.
+// Multiple mode: the target exists and no line is bad (empty, refused by the
+// rules, or naming an existing folder below the target). The first bad line
+// is named by its number, with the reason a single name would get.
 TNameVerdict JudgeNameList(std::wstring_view target, std::wstring_view text, const FolderExistsFn& folderExists);
 
 }  // namespace folder_tool

@@ -66,10 +66,20 @@ void TCustomForm::SetClientSize(int width, int height) {
     clientWidth_ = width;
     clientHeight_ = height;
     if (!HandleAllocated()) return;
+    const RECT rect = WindowRectForClient(width, height);
+    SetBounds(Left(), Top(), rect.right - rect.left, rect.bottom - rect.top);
+}
+
+int TCustomForm::HeightForClientHeight(int clientHeight) {
+    const RECT rect = WindowRectForClient(0, clientHeight);
+    return rect.bottom - rect.top;
+}
+
+RECT TCustomForm::WindowRectForClient(int width, int height) {
     RECT rect{0, 0, width, height};
     AdjustWindowRectForPPI(rect, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
                            static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), currentPPI_);
-    SetBounds(Left(), Top(), rect.right - rect.left, rect.bottom - rect.top);
+    return rect;
 }
 
 void TCustomForm::SelectNext(TWinControl* current, bool forward) {

@@ -26,6 +26,10 @@ public:
     void SetMinimizeBox(bool on) { minimizeBox_ = on; }
     void SetPosition(TFormPosition position) { position_ = position; }
     void SetClientSize(int width, int height);
+    // The outer height of this form's window with a client area `clientHeight`
+    // high: the frame (title bar and borders) is the one the system gives at
+    // the form's DPI.
+    int HeightForClientHeight(int clientHeight);
     void SetIconResource(int id) { iconResource_ = id; }
     void SetShowOnTaskbar(bool on) { showOnTaskbar_ = on; }
 
@@ -65,6 +69,8 @@ protected:
     void ControlFocused(TWinControl* control) override;
 
 private:
+    // The window rectangle around a client area of that size, at the form's DPI.
+    RECT WindowRectForClient(int width, int height);
     void ScaleTo(int ppi);
     void FocusActiveControl();
     bool ClickDialogButton(WPARAM key);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "classlib/system/folder_utils.h"
 #include "classlib/system/unique_handle.h"
 #include "desktop_util/app_data_folder.h"
 #include "tests/support/file_bytes.h"
@@ -135,6 +136,51 @@ TEST_F(SettingsEndToEnd, FileHeldAtStartIsReportedAndTheWindowStillOpens) {
     EXPECT_EQ(zolt->WaitForExit(kExitMs), std::optional<DWORD>(0));
     EXPECT_EQ(ReadFileBytes(settings_),
               std::optional<std::string>("[Other]\r\nA=1\r\n\r\n[Window]\r\nTop=186\r\nLeft=376\r\nMostTop=0\r\n\r\n"));
+}
+
+// Windows asks every program whether the session may end, and a program
+// that says no is named to the user as the one holding up the sign-out.
+// ZOLT always agrees, even with OK's box up, and keeps its settings when the
+// session really ends, once.
+TEST_F(SettingsEndToEnd, SignOutIsNeverRefusedAndTheSettingsAreWrittenOnce) {
+    const std::string stored = "[Window]\r\nTop=140\r\nLeft=160\r\nMostTop=0\r\n";
+    ASSERT_TRUE(WriteFileBytes(settings_, stored));
+    Process zolt = StartZolt();
+    const HWND window = WaitForReadyWindow(zolt);
+    ASSERT_NE(window, nullptr);
+    ::SetWindowPos(window, nullptr, 150, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto ask = [&](UINT message, WPARAM endsNow) {
+        DWORD_PTR answer = 0;
+        EXPECT_NE(::SendMessageTimeoutW(window, message, endsNow, ENDSESSION_LOGOFF, SMTO_NORMAL, kExitMs, &answer), 0);
+        return answer;
+    };
+
+    // Another program refused: the session goes on and nothing is written.
+    EXPECT_EQ(ask(WM_QUERYENDSESSION, 0), static_cast<DWORD_PTR>(TRUE));
+    ask(WM_ENDSESSION, FALSE);
+    EXPECT_TRUE(::IsWindowVisible(window));
+    EXPECT_EQ(ReadFileBytes(settings_), std::optional<std::string>(stored));
+
+    // OK with a line that cannot be made: its box waits for the user.
+    ::SendMessageW(ZoltWindowOf(window).Button(L"複数(&M)"), BM_CLICK, 0, 0);
+    const HWND list = ZoltWindowOf(window).list;
+    ASSERT_NE(list, nullptr);
+    const std::wstring names = L"x\r\nbad\"name";
+    ::SendMessageW(list, EM_SETSEL, 0, -1);
+    ::SendMessageW(list, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(names.c_str()));
+    ::PostMessageW(ZoltWindowOf(window).Button(L"OK(&L)"), BM_CLICK, 0, 0);
+    ASSERT_NE(WaitForMessageBox(zolt.Id(), kProgramStartMs), nullptr);
+
+    EXPECT_EQ(ask(WM_QUERYENDSESSION, 0), static_cast<DWORD_PTR>(TRUE));
+    ask(WM_ENDSESSION, TRUE);
+    EXPECT_EQ(ReadFileBytes(settings_),
+              std::optional<std::string>("[Window]\r\nTop=120\r\nLeft=150\r\nMostTop=0\r\n\r\n"));
+    // A second write would find the file held and say so in a box of its
+    // own, and the program would not end.
+    const classlib::UniqueFile held = HoldSettings();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(zolt.WaitForExit(kExitMs), std::optional<DWORD>(0));
+    EXPECT_TRUE(classlib::DirectoryExists(scratch_.Path() + L"\\x"));
 }
 
 }  // namespace

@@ -205,25 +205,29 @@ TEST_F(Zolt, CloseAndClickDuringOkWaitUntilItHasReported) {
     EXPECT_TRUE(Exists(L"x"));
 }
 
-TEST_F(Zolt, TargetGoneBeforeOkGivesOneBoxAndNoFolder) {
+// OK judges the name again when it runs, however it is pressed: a target
+// removed after OK was enabled is not made again.
+TEST_F(Zolt, TargetGoneBeforeOkIsNotMadeAgain) {
     const ZoltWindow zolt = Start(Quoted(target_));
     ASSERT_NE(zolt.name, nullptr);
     const std::wstring name = L"new";
     ::SendMessageW(zolt.name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
-    ASSERT_TRUE(::IsWindowEnabled(zolt.Button(L"OK[ENTER]")));
+    const HWND ok = zolt.Button(L"OK[ENTER]");
+    ASSERT_TRUE(::IsWindowEnabled(ok));
 
-    // The folder goes and a file takes its name, so nothing can be made there.
     ASSERT_TRUE(::RemoveDirectoryW(target_.c_str()));
-    ASSERT_TRUE(classlib::UniqueFile(
-        ::CreateFileW(target_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)));
     ::PostMessageW(zolt.name, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_TRUE(PumpMessagesUntil([&] { return !::IsWindowEnabled(ok); }));
+    // Nor does a click on the disabled button from here.
+    DWORD_PTR result = 0;
+    EXPECT_NE(::SendMessageTimeoutW(ok, BM_CLICK, 0, 0, SMTO_NORMAL, kExitTimeoutMs, &result), 0);
+    EXPECT_TRUE(::IsWindowVisible(zolt.top));
+    EXPECT_EQ(FindTopWindow(process_->Id(), L"#32770"), nullptr);
+    EXPECT_FALSE(classlib::DirectoryExists(target_));
 
-    const HWND box = WaitForMessageBox(process_->Id(), kProgramStartMs);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(MessageBoxText(box), target_ + L"\\new\r\n作成できません。");
-    DismissMessageBox(box);
+    ::PostMessageW(zolt.name, WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_EQ(WaitForExit(), std::optional<DWORD>(0));
-    EXPECT_FALSE(classlib::DirectoryExists(target_ + L"\\new"));
+    EXPECT_FALSE(classlib::DirectoryExists(target_));
 }
 
 TEST_F(Zolt, PathLineShowsTheFirstArgumentAsGiven) {

@@ -73,4 +73,19 @@ TEST(NameVerdict, ListNamesItsFirstBadLine) {
     }
 }
 
+// The system drops trailing spaces from the last part of a path, so that
+// "D:\work\   " names D:\work itself.
+bool FolderExistsAsTheSystemSeesIt(const std::wstring& path) {
+    std::wstring seen = path;
+    while (!seen.empty() && seen.back() == L' ') seen.pop_back();
+    if (!seen.empty() && seen.back() == L'\\') seen.pop_back();
+    return FolderExists(seen);
+}
+
+TEST(NameVerdict, ALineOfSpacesGetsTheReasonOfASingleName) {
+    EXPECT_EQ(JudgeSingleName(kTarget, L"   ", FolderExistsAsTheSystemSeesIt).Reason, L"空白だけの名前は使えません");
+    EXPECT_EQ(JudgeNameList(kTarget, L"a\r\n   ", FolderExistsAsTheSystemSeesIt).Reason,
+              L"2 行目: 空白だけの名前は使えません");
+}
+
 }  // namespace

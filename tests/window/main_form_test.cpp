@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,9 @@
 #include "classlib/ui/application.h"
 #include "classlib/ui/screen.h"
 #include "desktop_util/app_data_folder.h"
+#include "tests/support/drop_files.h"
+#include "tests/support/modal_box.h"
+#include "tests/support/pump_messages.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -353,11 +358,16 @@ TEST_F(MainWindow, OkDisabledRightAfterEveryModeSwitch) {
     }
 }
 
+// In single-name mode the window holds the path line, the name field and
+// the buttons, inside the frame the system gives it.
+int SingleNameClientHeight(const TMainForm& form) {
+    return form.EditPath->Height() + form.EditDir->Height() + form.PanelBtn->Height();
+}
+
 TEST_F(MainWindow, HeightDoublesInMultipleModeAndComesBackExactly) {
     TMainForm& form = *form_;
-    const int expected =
-        static_cast<int>(1.8 * form.PanelBtn->Height()) + form.EditPath->Height() + form.EditDir->Height();
-    EXPECT_EQ(form.MHeight, expected);
+    const int expected = form.MHeight;
+    EXPECT_EQ(form.ClientSize().cy, SingleNameClientHeight(form));
     EXPECT_EQ(OuterHeight(form.Handle()), form.MHeight);
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
@@ -400,8 +410,8 @@ TEST_F(MainWindow, HeightFollowsTheMonitorScaleThroughModeSwitches) {
     const std::vector<int> designLayout = layout();
 
     moveToMonitor(144);
-    const int scaledHeight = ::MulDiv(designHeight, 144, 96);
-    EXPECT_EQ(form.MHeight, scaledHeight);
+    const int scaledHeight = form.MHeight;
+    EXPECT_GT(scaledHeight, designHeight);
     EXPECT_EQ(OuterHeight(form.Handle()), scaledHeight);
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
@@ -598,6 +608,7 @@ TEST_F(MainWindow, ReasonBalloonInMultipleModeNamesTheFirstBadLine) {
         {L"a\r\nb\r\nc:d", L"3 行目: 次の文字は使えません: :", false},
         {L"a\r\nb", L"", true},
         {L"a\r\n\u3000\u3000", L"2 行目: 空白だけの名前は使えません", false},
+        {L"a\r\n   ", L"2 行目: 空白だけの名前は使えません", false},  // not the target, as the system takes it
     };
     for (const ReasonStep& step : steps) CheckReasonStep(form.MemoDir, step);
 
@@ -620,6 +631,185 @@ TEST_F(MainWindow, AlwaysOnTopItemChecksItselfAndMovesTheWindow) {
     form_->PPMostTop->Click();
     EXPECT_EQ(form_->PPMostTop->Checked(), before);
     EXPECT_EQ(topmost(), before);
+}
+
+// Whatever presses OK (a click on the disabled button or a notice posted by
+// another program), it judges the input again and acts only on what passes.
+TEST_F(MainWindow, OkJudgesAgainHoweverItIsPressed) {
+    TMainForm& form = *form_;
+    const std::wstring scratch = scratch_.Path();
+    struct Case {
+        const char* what;
+        bool single;
+        std::wstring target;
+        const wchar_t* text;
+        const wchar_t* reason;
+        std::vector<std::wstring> neverMade;
+    };
+    const Case cases[] = {
+        {"target missing",
+         true,
+         scratch + L"\\missing",
+         L"new",
+         L"作成先のフォルダーがありません",
+         {scratch + L"\\missing"}},
+        {"an empty line in the list",
+         false,
+         scratch,
+         L"a\r\n\r\nb",
+         L"2 行目: 空の行です",
+         {scratch + L"\\a", scratch + L"\\b"}},
+        {"no target at all", true, L"", L"zolt no target", L"作成先のフォルダーがありません", {L"\\zolt no target"}},
+        {"the placeholder left as it was",
+         false,
+         L"%V",
+         L"zolt placeholder",
+         L"作成先のフォルダーがありません",
+         {L"%V"}},
+    };
+    const std::function<void()> presses[] = {
+        [&] { ::SendMessageW(form.BtnOK->Handle(), BM_CLICK, 0, 0); },
+        [&] {
+            ::PostMessageW(form.PanelBtn->Handle(), WM_COMMAND,
+                           MAKEWPARAM(::GetDlgCtrlID(form.BtnOK->Handle()), BN_CLICKED),
+                           reinterpret_cast<LPARAM>(form.BtnOK->Handle()));
+            classlib::Application().ProcessMessages();
+        },
+        [&] { form.BtnOK->Click(); },
+    };
+    for (const Case& c : cases) {
+        for (size_t press = 0; press < std::size(presses); ++press) {
+            SCOPED_TRACE(testing::Message() << c.what << ", press " << press);
+            if (form.IsSingleNameMode() != c.single) SwitchMode();
+            form.EditPath->SetText(c.target);
+            Paste(c.single ? form.EditDir : static_cast<TWinControl*>(form.MemoDir), c.text);
+            ASSERT_FALSE(form.BtnOK->Enabled());
+            presses[press]();
+            EXPECT_TRUE(WindowShown());
+            EXPECT_FALSE(form.BtnOK->Enabled());
+            EXPECT_EQ(ShownReason(form), c.reason);
+            for (const std::wstring& path : c.neverMade) EXPECT_FALSE(classlib::DirectoryExists(path)) << path.c_str();
+        }
+    }
+    EXPECT_TRUE(SubFolders(scratch) == std::vector<std::wstring>{L"old"});
+}
+
+TEST_F(MainWindow, OkNeverMakesAgainATargetThatHasGone) {
+    TMainForm& form = *form_;
+    const std::wstring target = scratch_.Path() + L"\\target";
+    for (bool single : {true, false}) {
+        SCOPED_TRACE(single ? "single-name mode" : "multiple mode");
+        ASSERT_TRUE(::CreateDirectoryW(target.c_str(), nullptr));
+        if (form.IsSingleNameMode() != single) SwitchMode();
+        form.EditPath->SetText(target);
+        Paste(single ? form.EditDir : static_cast<TWinControl*>(form.MemoDir), L"new");
+        ASSERT_TRUE(form.BtnOK->Enabled());
+
+        ASSERT_TRUE(::RemoveDirectoryW(target.c_str()));  // from outside, OK still enabled
+        form.BtnOK->Click();
+        EXPECT_FALSE(classlib::DirectoryExists(target));
+        EXPECT_TRUE(WindowShown());
+        EXPECT_FALSE(form.BtnOK->Enabled());
+        EXPECT_EQ(ShownReason(form), L"作成先のフォルダーがありません");
+    }
+}
+
+TEST_F(MainWindow, ReasonBalloonShowsOnlyWhileTheWindowIsActiveAndNotMinimised) {
+    TMainForm& form = *form_;
+    Paste(form.EditDir, L"a?");
+    ASSERT_EQ(ShownReason(form), L"次の文字は使えません: ?");
+
+    ::ShowWindow(form.Handle(), SW_MINIMIZE);
+    EXPECT_EQ(ShownReason(form), L"");
+    ::ShowWindow(form.Handle(), SW_RESTORE);
+    ::SetActiveWindow(form.Handle());
+    EXPECT_EQ(ShownReason(form), L"次の文字は使えません: ?");
+
+    // Another window goes in front; a drop then changes the reason.
+    const classlib::UniqueHwnd other(::CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                                       200, 100, nullptr, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(other);
+    ::SetActiveWindow(other.get());
+    ASSERT_NE(::GetActiveWindow(), form.Handle());
+    EXPECT_EQ(ShownReason(form), L"");
+    Paste(form.EditDir, L"new");
+    const std::wstring file = scratch_.Path() + L"\\note.txt";
+    ASSERT_TRUE(classlib::UniqueFile(::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)));
+    test_support::PostDrop(form.Handle(), {file});
+    ASSERT_TRUE(test_support::PumpMessagesUntil([&] { return form.EditPath->Text().empty(); }));
+    EXPECT_EQ(ShownReason(form), L"");
+
+    ::SetActiveWindow(form.Handle());
+    EXPECT_EQ(ShownReason(form), L"作成先のフォルダーがありません");
+}
+
+// Twenty names of 300 characters that cannot be made: the box that names
+// them fits the screen, and each path still shows its start and its end.
+TEST_F(MainWindow, FailureBoxFitsTheScreenWithLongNames) {
+    TMainForm& form = *form_;
+    SwitchMode();
+    std::wstring list;
+    std::vector<std::wstring> ends;
+    for (int i = 0; i < 20; ++i) {
+        ends.push_back(L"end" + std::to_wstring(i));
+        list += L"bad\"" + std::wstring(300, L'n') + ends.back() + L"\r\n";
+    }
+    Paste(form.MemoDir, list);
+    ASSERT_TRUE(form.BtnOK->Enabled());
+
+    const test_support::SeenBox box = test_support::DismissBoxShownDuring([&] { form.BtnOK->Click(); });
+    ASSERT_TRUE(box.Shown);
+    RECT work{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_GE(box.Bounds.left, work.left);
+    EXPECT_LE(box.Bounds.right, work.right);
+    EXPECT_GE(box.Bounds.top, work.top);
+    EXPECT_LE(box.Bounds.bottom, work.bottom);
+
+    std::vector<std::wstring> lines;
+    for (size_t start = 0, end; (end = box.Text.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
+        lines.push_back(box.Text.substr(start, end - start));
+    ASSERT_EQ(lines.size(), ends.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].substr(0, scratch_.Path().size()), scratch_.Path());
+        EXPECT_NE(lines[i].find(L'\u2026'), std::wstring::npos);
+        EXPECT_EQ(lines[i].substr(lines[i].size() - ends[i].size()), ends[i]);
+    }
+}
+
+// The system may tell the window of another DPI before the creation handler
+// has measured anything (the stored place lies on another monitor).
+class EarlyDpiChangeForm : public TMainForm {
+public:
+    using TMainForm::TMainForm;
+    int heightAtChange = 0;
+    int controlsHeightAtChange = 0;
+
+protected:
+    void ReadDescription() override {
+        TMainForm::ReadDescription();
+        OnCreate = [this, create = OnCreate](TObject* sender) {
+            RECT rect{};
+            ::GetWindowRect(Handle(), &rect);
+            RECT suggested{rect.left, rect.top, rect.left + ::MulDiv(rect.right - rect.left, 144, 96),
+                           rect.top + ::MulDiv(rect.bottom - rect.top, 144, 96)};
+            ::SendMessageW(Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+            heightAtChange = OuterHeight(Handle());
+            controlsHeightAtChange = SingleNameClientHeight(*this);
+            create(sender);
+        };
+    }
+};
+
+TEST_F(MainWindow, DpiChangeBeforeTheFieldsAreMeasuredKeepsTheWindowWhole) {
+    const std::unique_ptr<EarlyDpiChangeForm> form(classlib::CreateForm<EarlyDpiChangeForm>(nullptr));
+    // The fields and the buttons, and a frame around them: the same frame as
+    // once the creation handler has laid the window out at that DPI.
+    ASSERT_EQ(form->CurrentPPI(), 144);
+    EXPECT_EQ(OuterHeight(form->Handle()), form->MHeight);
+    const int frame = form->MHeight - SingleNameClientHeight(*form);
+    EXPECT_GT(frame, 0);
+    EXPECT_EQ(form->heightAtChange, form->controlsHeightAtChange + frame);
 }
 
 }  // namespace
