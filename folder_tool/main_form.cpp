@@ -209,7 +209,8 @@ void TMainForm::WndProc(TMessage& message) {
             SetHeight(IsSingleNameMode() ? MHeight : 2 * MHeight);
             break;
         case WM_ACTIVATE:
-            // Told before the system has made the other window active.
+            // Deactivation is told while the form is still the active
+            // window, so the balloon goes here and not through ShowReason.
             if (LOWORD(message.WParam) == WA_INACTIVE)
                 BalloonReason.Hide();
             else
@@ -227,8 +228,8 @@ void TMainForm::WndProc(TMessage& message) {
 
 void TMainForm::EndSession() {
     // The system ends the program soon after this returns. OK, if it runs,
-    // has made its folders already and is waiting in its box; the program
-    // ends on its own when that box has gone.
+    // has made its folders already and waits in its box, which the end of
+    // the message loop takes away; OK then finishes without writing again.
     HideReason();
     WriteWindowSettings();
     Application().Terminate();
