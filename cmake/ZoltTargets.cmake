@@ -47,17 +47,21 @@ endfunction()
 function(zolt_delay_loaded_library name def)
     set(def ${CMAKE_CURRENT_SOURCE_DIR}/${def})
     set(library ${CMAKE_CURRENT_BINARY_DIR}/lib${name}_delayed.a)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${def})
+    file(STRINGS ${def} functions REGEX "^[A-Za-z_][A-Za-z0-9_]*@[0-9]+$")
     if(CMAKE_SIZEOF_VOID_P EQUAL 8)
         # 64-bit names carry no stack size.
         file(READ ${def} text)
         string(REGEX REPLACE "@[0-9]+" "" text "${text}")
         set(used_def ${CMAKE_CURRENT_BINARY_DIR}/${name}_delayed.def)
         file(WRITE ${used_def} "${text}")
-        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${def})
+        list(TRANSFORM functions REPLACE "@[0-9]+$" "")
         set(kill_at "")
     else()
         set(used_def ${def})
         set(kill_at --kill-at)
+        # 32-bit C names start with an underscore.
+        list(TRANSFORM functions PREPEND _)
     endif()
     add_custom_command(OUTPUT ${library}
         COMMAND ${CMAKE_DLLTOOL} ${kill_at} --input-def ${used_def} --output-delaylib ${library}
@@ -66,4 +70,9 @@ function(zolt_delay_loaded_library name def)
     add_library(${name}_delayed INTERFACE)
     target_link_libraries(${name}_delayed INTERFACE ${library})
     add_dependencies(${name}_delayed ${name}_delayed_import)
+    # The headers declare the functions dllimport, so the code calls through
+    # their slots and never names the stubs that fill the slots at first; 32-bit
+    # ld then drops the stubs and leaves every slot 0. Naming each stub keeps it.
+    list(TRANSFORM functions PREPEND "LINKER:--undefined=")
+    target_link_options(${name}_delayed INTERFACE ${functions})
 endfunction()

@@ -16,7 +16,8 @@ zolt_build() {
 }
 
 # Fails when a built program needs a DLL that Windows does not have (the
-# runtime libraries must be linked in statically).
+# runtime libraries must be linked in statically), or when a slot of its
+# delay-import table does not lead to the stub that loads the DLL.
 zolt_check_imports() {
     local dir=$1 exe bad=0
     for exe in "$dir"/bin/*.exe; do
@@ -26,5 +27,6 @@ zolt_check_imports() {
             bad=1
         fi
     done
+    python3 "$zolt_repo/scripts/check-delay-imports.py" "$dir"/bin/*.exe || bad=1
     return $bad
 }

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the cross compilers, Wine, Xvfb and the rest of what the build and
-# the tests need on Debian 12. Does nothing when all of it is already there.
+# the tests need on Debian 12, and any packages named as arguments. Does
+# nothing when all of it is already there.
 set -euo pipefail
 
 packages=(
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-    cmake ninja-build googletest clang-format
+    cmake ninja-build googletest clang-format python3
     wine wine64 fonts-wine
     xvfb xauth fonts-vlgothic locales imagemagick
     libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
+    "$@"
 )
 
 missing=()

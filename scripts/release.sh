@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds both pairs of programs and packs them with a short install and
 # removal text into $BUILD_ROOT/release/ZOLT-<version>.zip, one file for a
-# Windows user to download: the shipped 32-bit pair at the top, the 64-bit
-# pair that the tests run in x64\. Variables: BUILD_ROOT (default <repo>/build).
+# Windows user to download: the 32-bit pair at the top, the 64-bit pair in
+# x64\. Variables: BUILD_ROOT (default <repo>/build).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/install-deps.sh

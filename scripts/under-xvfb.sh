@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on a headless X display with one persistent wineserver for
 # the build's prefix, so that each Wine program starts in a fraction of a
-# second. Usage: BUILD_DIR=<x86_64 build> under-xvfb.sh <command>...
-# (Called through xvfb-run by test.sh and run.sh.)
+# second. Usage: BUILD_DIR=<build> under-xvfb.sh <command>...
+# (Called through xvfb-run by test.sh, test-i686.sh and run.sh.)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 

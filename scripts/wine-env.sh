@@ -1,5 +1,5 @@
 # Sourced: points Wine at the build's own prefix and creates that prefix once.
-# Expects BUILD_DIR (the x86_64 build folder); never touches ~/.wine.
+# Expects BUILD_DIR (the build whose programs Wine runs); never touches ~/.wine.
 
 export WINEPREFIX="$BUILD_DIR/wineprefix"
 export LANG=ja_JP.UTF-8
