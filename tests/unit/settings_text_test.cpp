@@ -115,4 +115,14 @@ TEST(SettingsText, ValueNotWrittenReadsTheSameAfterASave) {
     EXPECT_EQ(*Read(files[0]).Document().Find(L"Window", L"Name"), L"\u00E9");
 }
 
+// The last of a repeated key is written back in the first one's place as it
+// stood, so the model names the key as that line does.
+TEST(SettingsText, RepeatedKeyIsNamedAsTheLineWrittenBack) {
+    const IniFileText text = Read("[s]\r\nkey=1\r\nKEY=2\r\n");
+    ASSERT_EQ(text.Document().Sections().size(), 1u);
+    ASSERT_EQ(text.Document().Sections()[0].Entries.size(), 1u);
+    EXPECT_EQ(text.Document().Sections()[0].Entries[0].Name, L"KEY");
+    EXPECT_EQ(text.Bytes(), "[s]\r\nKEY=2\r\n\r\n");
+}
+
 }  // namespace
