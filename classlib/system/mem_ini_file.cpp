@@ -67,7 +67,7 @@ DWORD CheckReplaceable(const std::wstring& fileName) {
 // Another program (another ZOLT closing at the same time, a virus scanner)
 // holds the file only for a moment. Replacing a file that is open elsewhere
 // fails with ERROR_ACCESS_DENIED rather than a sharing violation.
-bool IsPassing(DWORD error) {
+bool IsHeldElsewhere(DWORD error) {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
 }
 
@@ -77,7 +77,7 @@ DWORD ReplaceWithRetries(const std::wstring& source, const std::wstring& target)
         if (::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return ERROR_SUCCESS;
         const DWORD error = ::GetLastError();
-        if (!IsPassing(error) || ::GetTickCount64() >= deadline) return error;
+        if (!IsHeldElsewhere(error) || ::GetTickCount64() >= deadline) return error;
         ::Sleep(kRetryPauseMs);
     }
 }
