@@ -16,6 +16,11 @@ zolt_build x86_64 "$BUILD_ROOT/x86_64"
 zolt_check_imports "$BUILD_ROOT/i686"
 zolt_check_imports "$BUILD_ROOT/x86_64"
 
+# A few seconds per target: enough to catch a broken invariant that the seeds
+# reach, short enough for every run.
+echo "== Fuzzing the text layer briefly"
+bash scripts/fuzz.sh 5
+
 echo "== Running the tests under Wine"
 export BUILD_DIR=$BUILD_ROOT/x86_64
 # A test program that Wine did not start at all gets one more start

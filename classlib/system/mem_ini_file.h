@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "classlib/system/text_encoding.h"
-#include "classlib/text/ini_text.h"
+#include "classlib/text/ini_file_text.h"
 
 namespace classlib {
 
@@ -26,16 +25,15 @@ public:
     void WriteString(const std::wstring& section, const std::wstring& ident, const std::wstring& value);
     void WriteInteger(const std::wstring& section, const std::wstring& ident, int value);
 
-    // Replaces the file's content with the whole model, in the encoding it was read in;
-    // the lines that were read and not changed keep their bytes.
-    // Throws Exception when the file cannot be opened for writing, leaving it untouched,
-    // or when the write itself fails.
+    // Replaces the file with the whole model, in the encoding it was read in;
+    // the lines that were read and not changed keep their bytes. A file that
+    // another program holds is waited for up to a second. Throws Exception when
+    // the file cannot be written, leaving it as it was.
     void UpdateFile() const;
 
 private:
     std::wstring fileName_;
-    IniDocument document_{FoldIniName};
-    TextEncoding encoding_ = TextEncoding::Ansi;
+    IniFileText text_;
 };
 
 }  // namespace classlib

@@ -146,6 +146,8 @@ void IniDocument::SetKey(Section& section, SectionIndex& index, std::wstring nam
         section.Entries.push_back({std::move(name), std::move(value), true, std::move(bytes)});
     } else {
         Entry& entry = section.Entries[it->second];
+        // A line that is written back as it stood names the key as it spells it.
+        if (!bytes.empty()) entry.Name = std::move(name);
         entry.Value = std::move(value);
         entry.Bytes = std::move(bytes);
     }

@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "classlib/system/exception.h"
 #include "classlib/system/mem_ini_file.h"
 #include "classlib/system/text_encoding.h"
 #include "classlib/system/unique_handle.h"
-#include "classlib/text/ini_text.h"
+#include "classlib/text/encoded_lines.h"
+#include "classlib/text/ini_file_text.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 
@@ -121,7 +123,21 @@ std::vector<HostileCase> HostileCorpus() {
 TextEncoding EncodingOf(const std::string& bytes) { return classlib::DetectEncoding(bytes); }
 
 classlib::IniDocument DocumentOf(const std::string& bytes) {
-    return classlib::IniDocument::Parse(classlib::DecodeLines(bytes).Lines, classlib::FoldIniName);
+    return classlib::IniFileText(bytes, classlib::SystemAnsiCodePage(), classlib::FoldIniName).Document();
+}
+
+// The names in a folder, to show that a write leaves nothing of its own behind.
+std::vector<std::wstring> FilesIn(const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") names.push_back(name);
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return names;
 }
 
 // For every kind of hostile file: reading gives the values or the defaults,
@@ -199,6 +215,10 @@ TEST(DetectEncoding, MarkFirstThenUtf8WhenValidAndNotAscii) {
         {"UTF-8 cut off inside a character", "[A]\r\nk=\xE6\x97", TextEncoding::Ansi},
         {"overlong UTF-8", "k=\xC0\xAF", TextEncoding::Ansi},
         {"UTF-8 of a surrogate", "k=\xED\xA0\x80", TextEncoding::Ansi},
+        {"UTF-16 without a mark", "[\0W\0]\0\r\0\n\0\x2D\x8A"s, TextEncoding::Utf16LeNoMark},
+        {"UTF-16 big-endian without a mark, empty lines first", "\0\r\0\n\0[\0W\0]"s, TextEncoding::Utf16BeNoMark},
+        {"a NUL that is not every second byte", "[W\0]\0\r\0\n\0"s, TextEncoding::Ansi},
+        {"UTF-16 shape broken by a byte line break", "[\0W\0]\0\r\n"s, TextEncoding::Ansi},
     };
     for (const Case& c : cases) EXPECT_EQ(classlib::DetectEncoding(c.bytes), c.encoding) << c.name;
 }
@@ -309,6 +329,40 @@ TEST(TMemIniFile, LockedFileFailsToWriteAndKeepsItsBytes) {
         }
     }
     EXPECT_EQ(ReadBytes(path), original);
+}
+
+// Another ZOLT closing at the same moment, or a scanner, holds the file for
+// a moment only: the write waits for it instead of losing the settings.
+TEST(TMemIniFile, FileHeldForAMomentIsWrittenOnceReleased) {
+    test_support::ScratchFolder scratch;
+    const std::wstring path = scratch.Path() + L"\\ZOLT.ini";
+    WriteBytes(path, "[Window]\r\nTop=1\r\nLeft=2\r\n[Other]\r\nk=v\r\n");
+    TMemIniFile ini(path);
+    ini.WriteInteger(L"Window", L"Top", 999);
+    classlib::UniqueFile lock = HoldExclusively(path);
+    ASSERT_TRUE(lock);
+    std::thread release([&lock] {
+        ::Sleep(200);  // the other program's moment
+        lock.reset();
+    });
+    EXPECT_NO_THROW(ini.UpdateFile());
+    release.join();
+    EXPECT_EQ(ReadBytes(path), "[Window]\r\nTop=999\r\nLeft=2\r\n\r\n[Other]\r\nk=v\r\n\r\n");
+    EXPECT_EQ(FilesIn(scratch.Path()), std::vector<std::wstring>{L"ZOLT.ini"});
+}
+
+TEST(TMemIniFile, ReadOnlyFileFailsToWriteAndKeepsItsBytes) {
+    test_support::ScratchFolder scratch;
+    const std::wstring path = scratch.Path() + L"\\ZOLT.ini";
+    const std::string original = "[Window]\r\nTop=1\r\n";
+    WriteBytes(path, original);
+    ASSERT_TRUE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    TMemIniFile ini(path);
+    ini.WriteInteger(L"Window", L"Top", 999);
+    EXPECT_THROW(ini.UpdateFile(), classlib::Exception);
+    ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(ReadBytes(path), original);
+    EXPECT_EQ(FilesIn(scratch.Path()), std::vector<std::wstring>{L"ZOLT.ini"});
 }
 
 TEST(TMemIniFile, FolderInPlaceOfTheFileThrows) {
