@@ -9,16 +9,18 @@ UniqueChangeNotification WatchFolderNames(const std::wstring& folder) {
     return UniqueChangeNotification(::FindFirstChangeNotificationW(folder.c_str(), FALSE, FILE_NOTIFY_CHANGE_DIR_NAME));
 }
 
-bool Signalled(const UniqueChangeNotification& notification) {
-    return notification && ::WaitForSingleObject(notification.get(), 0) == WAIT_OBJECT_0;
-}
-
 }  // namespace
 
 bool TFolderChangeWatch::ChangedSinceLastCall(const std::wstring& folder) {
-    if (folder == folder_ && watching_ && !Signalled(inFolder_) && !Signalled(inParent_)) return false;
+    if (folder == folder_ && watching_ && !Signalled()) return false;
     Watch(folder);
     return true;
+}
+
+bool TFolderChangeWatch::Signalled() const {
+    // One look at both: a keystroke pays for one call into the system.
+    const HANDLE handles[] = {inFolder_.get(), inParent_.get()};
+    return ::WaitForMultipleObjects(inParent_ ? 2 : 1, handles, FALSE, 0) != WAIT_TIMEOUT;
 }
 
 void TFolderChangeWatch::Watch(const std::wstring& folder) {

@@ -19,6 +19,7 @@ public:
 
 private:
     void Watch(const std::wstring& folder);
+    bool Signalled() const;
 
     std::wstring folder_;
     bool watching_ = false;
