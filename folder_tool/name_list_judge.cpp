@@ -78,30 +78,28 @@ void TNameListJudge::Forget() {
 }
 
 void TNameListJudge::TakeText(std::wstring_view text) {
-    std::vector<TextLine> lines;
-    lines.reserve(lines_.size() + 1);
+    // The buffers are kept from call to call: a keystroke in a long list
+    // allocates nothing here.
+    newLines_.clear();
     NameLines reader(text);
     for (std::wstring_view line; reader.Next(line);)
-        lines.push_back({static_cast<size_t>(line.data() - text.data()), line.size()});
+        newLines_.push_back({static_cast<size_t>(line.data() - text.data()), line.size()});
 
     // An edit changes one stretch of the text: the lines before it and after
     // it are the same as before.
-    const size_t shared = std::min(lines.size(), lines_.size());
+    const size_t shared = std::min(newLines_.size(), lines_.size());
     const auto sameLine = [&](size_t oldIndex, size_t newIndex) {
-        return LineOf(text_, lines_[oldIndex]) == text.substr(lines[newIndex].start, lines[newIndex].length);
+        return LineOf(text_, lines_[oldIndex]) == text.substr(newLines_[newIndex].start, newLines_[newIndex].length);
     };
     size_t head = 0;
     while (head < shared && sameLine(head, head)) ++head;
     size_t tail = 0;
-    while (head + tail < shared && sameLine(lines_.size() - 1 - tail, lines.size() - 1 - tail)) ++tail;
+    while (head + tail < shared && sameLine(lines_.size() - 1 - tail, newLines_.size() - 1 - tail)) ++tail;
 
-    std::vector<LineJudgement> judgements(lines.size());
-    std::move(judgements_.begin(), judgements_.begin() + head, judgements.begin());
-    std::move(judgements_.end() - tail, judgements_.end(), judgements.end() - tail);
-
+    const auto changed = judgements_.erase(judgements_.begin() + head, judgements_.end() - tail);
+    judgements_.insert(changed, newLines_.size() - head - tail, LineJudgement{});
     text_.assign(text);
-    lines_ = std::move(lines);
-    judgements_ = std::move(judgements);
+    lines_.swap(newLines_);
 }
 
 }  // namespace folder_tool

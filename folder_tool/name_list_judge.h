@@ -46,6 +46,7 @@ private:
     std::wstring target_;
     std::wstring text_;                      // the text judged last
     std::vector<TextLine> lines_;            // its lines
+    std::vector<TextLine> newLines_;         // room for the lines of the next text
     std::vector<LineJudgement> judgements_;  // one for each line
 };
 
