@@ -4,10 +4,11 @@
 
 #include <cstdio>
 
+#include "bench/desktop_keeper.h"
 #include "bench/name_lists.h"
 #include "bench/timing.h"
+#include "bench/zolt_list_window.h"
 #include "classlib/system/folder_utils.h"
-#include "folder_tool/folder_creation.h"
 #include "folder_tool/name_list.h"
 #include "tests/support/scratch_folder.h"
 
@@ -15,23 +16,42 @@ namespace bench {
 
 namespace {
 
-constexpr int kLongList = 10000;
-constexpr int kShortList = 1000;
+constexpr int kListLength = 10000;
+// OK on 10,000 names takes seconds under Wine; a program that has not ended
+// long after that has stopped on something (a box) and is not measured.
+constexpr DWORD kOkTimeoutMs = 300000;
 
 // A figure that measured something other than it should is worse than none.
 void Expect(bool ok, const char* what) {
     if (!ok) std::fprintf(stderr, "warning: %s\n", what);
 }
 
+bool AllExist(const std::vector<std::wstring>& paths) {
+    for (const std::wstring& path : paths)
+        if (!classlib::DirectoryExists(path)) return false;
+    return true;
+}
+
+// OK as the user runs it: the program's own button, with everything OK does
+// (creation, the shell's notices, the Explorer selection, the failure
+// summary) until the program has ended.
 Row CreationFigure(int pairs, const std::vector<std::wstring>& names) {
+    const classlib::UniqueHwnd desktopKeeper = KeepDesktopUp();
     const std::wstring text = JoinLines(names);
     const auto tool = [&] {
         test_support::ScratchFolder target;
-        int failures = 0;
+        ZoltListWindow zolt(target.Path(), text);
+        if (!zolt.Ready() || !::IsWindowEnabled(zolt.Ok())) {
+            Expect(false, "ZOLT did not accept the list");
+            return 0.0;
+        }
         const double start = NowSeconds();
-        folder_tool::CreateListedFolders(target.Path(), text, [&](const std::wstring&) { ++failures; });
+        // Posted, as a click is: OK may show a box.
+        ::PostMessageW(zolt.Ok(), BM_CLICK, 0, 0);
+        const bool ended = zolt.Program().WaitForExit(kOkTimeoutMs).has_value();
         const double seconds = NowSeconds() - start;
-        Expect(failures == 0, "the tool failed to create some folders");
+        Expect(ended, "ZOLT did not end after OK");
+        Expect(AllExist(FullPaths(target.Path(), names)), "ZOLT failed to create some folders");
         return seconds;  // the scratch folder goes after the clock stopped
     };
     const auto limit = [&] {
@@ -46,24 +66,25 @@ Row CreationFigure(int pairs, const std::vector<std::wstring>& names) {
         return seconds;
     };
     const PairedTimes times = RunAlternating(pairs, tool, limit);
-    return RatioRow("Create 10,000 new folders (list, OK) vs CreateDirectoryW loop", Milliseconds(times.MedianTool()),
-                    Milliseconds(times.MedianLimit()), times.MedianRatio(), 1.3);
+    return RatioRow(
+        "Create 10,000 new folders through ZOLT.exe's OK (multiple mode, until it ends) vs CreateDirectoryW loop",
+        Milliseconds(times.MedianTool()), Milliseconds(times.MedianLimit()), times.MedianRatio(), 1.3);
 }
 
-double TimeListEvaluation(const std::wstring& target, const std::wstring& text) {
-    const double start = NowSeconds();
-    const bool acceptable = folder_tool::IsNameListAcceptable(target, text, classlib::DirectoryExists);
-    const double seconds = NowSeconds() - start;
-    Expect(acceptable, "a list of new names was refused");
-    return seconds;
-}
-
-std::vector<Row> EvaluationFigures(int pairs, const std::vector<std::wstring>& names) {
+// A whole judgement of the list, fresh from the disk: what OK runs, and the
+// first keystroke after anything below the target changed.
+Row EvaluationFigure(int pairs, const std::vector<std::wstring>& names) {
     const test_support::ScratchFolder target;
-    const std::wstring longText = JoinLines(names);
+    const std::wstring text = JoinLines(names);
     const std::vector<std::wstring> paths = FullPaths(target.Path(), names);
 
-    const auto tool = [&] { return TimeListEvaluation(target.Path(), longText); };
+    const auto tool = [&] {
+        const double start = NowSeconds();
+        const bool acceptable = folder_tool::IsNameListAcceptable(target.Path(), text, classlib::DirectoryExists);
+        const double seconds = NowSeconds() - start;
+        Expect(acceptable, "a list of new names was refused");
+        return seconds;
+    };
     const auto limit = [&] {
         int found = 0;
         const double start = NowSeconds();
@@ -73,26 +94,16 @@ std::vector<Row> EvaluationFigures(int pairs, const std::vector<std::wstring>& n
         Expect(found == 0, "a new name already exists");
         return seconds;
     };
-    const PairedTimes againstLimit = RunAlternating(pairs, tool, limit);
-
-    const std::wstring shortText = JoinLines({names.begin(), names.begin() + kShortList});
-    const auto shortList = [&] { return TimeListEvaluation(target.Path(), shortText); };
-    const PairedTimes growth = RunAlternating(pairs, tool, shortList);
-
-    return {
-        RatioRow("OK evaluation, 10,000-line list vs GetFileAttributesW loop", Milliseconds(againstLimit.MedianTool()),
-                 Milliseconds(againstLimit.MedianLimit()), againstLimit.MedianRatio(), 1.5),
-        RatioRow("OK evaluation, 10,000 lines vs 1,000 lines", Milliseconds(growth.MedianTool()),
-                 Milliseconds(growth.MedianLimit()), growth.MedianRatio(), 12)};
+    const PairedTimes times = RunAlternating(pairs, tool, limit);
+    return RatioRow("Whole judgement of a 10,000-line list (as OK runs it) vs GetFileAttributesW loop",
+                    Milliseconds(times.MedianTool()), Milliseconds(times.MedianLimit()), times.MedianRatio(), 1.5);
 }
 
 }  // namespace
 
 std::vector<Row> FolderFigures(int pairs) {
-    const std::vector<std::wstring> names = NewFolderNames(kLongList);
-    std::vector<Row> rows{CreationFigure(pairs, names)};
-    for (Row& row : EvaluationFigures(pairs, names)) rows.push_back(std::move(row));
-    return rows;
+    const std::vector<std::wstring> names = NewFolderNames(kListLength);
+    return {CreationFigure(pairs, names), EvaluationFigure(pairs, names)};
 }
 
 }  // namespace bench

@@ -272,7 +272,10 @@ void TMainForm::EditDirChange(TObject*) {
 }
 
 void TMainForm::MemoDirChange(TObject*) {
-    ApplyVerdict(JudgeNameList(EditPath->Text(), MemoDir->Text(), DirectoryExists));
+    // A keystroke judges again only the lines it changed.
+    const std::wstring target = EditPath->Text();
+    if (targetWatch_.ChangedSinceLastCall(target)) listJudge_.Forget();
+    ApplyVerdict(listJudge_.Judge(target, MemoDir->Text(), DirectoryExists));
 }
 
 TNameVerdict TMainForm::JudgeInputAfresh() const {

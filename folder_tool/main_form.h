@@ -3,6 +3,7 @@
 // names, and the buttons.
 #include <windows.h>
 
+#include "classlib/system/folder_change_watch.h"
 #include "classlib/text/string_list.h"
 #include "classlib/ui/balloon_hint.h"
 #include "classlib/ui/button.h"
@@ -11,6 +12,7 @@
 #include "classlib/ui/menus.h"
 #include "classlib/ui/panel.h"
 #include "components/dropdst.h"
+#include "folder_tool/name_list_judge.h"
 #include "folder_tool/name_verdict.h"
 
 namespace folder_tool {
@@ -85,6 +87,10 @@ private:
     bool singleNameMode_ = true;
     bool okRunning_ = false;
     bool settingsWritten_ = false;
+    // The list's verdict kept from change to change, and the watch that says
+    // when the answers from the disk kept in it no longer hold.
+    TNameListJudge listJudge_;
+    classlib::TFolderChangeWatch targetWatch_;
     std::wstring reason_;  // why OK is disabled; empty when there is nothing to say
 };
 

@@ -23,10 +23,6 @@ std::wstring FaultText(const TNameCheck& check) {
     return {};
 }
 
-TNameVerdict RefusedLine(int number, const std::wstring& reason) {
-    return Refused(std::to_wstring(number) + L" 行目: " + reason);
-}
-
 }  // namespace
 
 TNameVerdict JudgeSingleName(std::wstring_view target, std::wstring_view name, const FolderExistsFn& folderExists) {
@@ -44,24 +40,38 @@ TNameVerdict JudgeSingleName(std::wstring_view target, std::wstring_view name, c
 TNameVerdict JudgeNameList(std::wstring_view target, std::wstring_view text, const FolderExistsFn& folderExists) {
     // The verdict is the same whichever is tested first; a missing target
     // spares a look-up per line.
-    std::wstring path(target);
-    if (!folderExists(path)) return Refused(kTargetMissing);
-    path += L'\\';
-    const size_t prefixLength = path.size();
+    if (!folderExists(std::wstring(target))) return MissingTargetVerdict();
+    TListLineJudge lineJudge(target);
     NameLines lines(text);
     int number = 0;
     for (std::wstring_view line; lines.Next(line);) {
         ++number;
-        if (line.empty()) return RefusedLine(number, kEmptyLine);
-        // The rules before existence, as for a single name: the system drops
-        // trailing spaces from a path, so a line of spaces names the target.
-        if (const TNameCheck check = CheckFolderName(line); check.Fault != TNameFault::None)
-            return RefusedLine(number, FaultText(check));
-        path.resize(prefixLength);  // keeps the storage: no allocation per line
-        path.append(line);
-        if (folderExists(path)) return RefusedLine(number, kFolderExists);
+        if (std::wstring fault = lineJudge.Fault(line, folderExists); !fault.empty())
+            return BadLineVerdict(number, fault);
     }
     return {true, {}};
+}
+
+TListLineJudge::TListLineJudge(std::wstring_view target) : path_(target) {
+    path_ += L'\\';
+    prefixLength_ = path_.size();
+}
+
+std::wstring TListLineJudge::Fault(std::wstring_view line, const FolderExistsFn& folderExists) {
+    if (line.empty()) return kEmptyLine;
+    // The rules before existence, as for a single name: the system drops
+    // trailing spaces from a path, so a line of spaces names the target.
+    if (const TNameCheck check = CheckFolderName(line); check.Fault != TNameFault::None) return FaultText(check);
+    path_.resize(prefixLength_);  // keeps the storage: no allocation per line
+    path_.append(line);
+    if (folderExists(path_)) return kFolderExists;
+    return {};
+}
+
+TNameVerdict MissingTargetVerdict() { return Refused(kTargetMissing); }
+
+TNameVerdict BadLineVerdict(int number, const std::wstring& fault) {
+    return Refused(std::to_wstring(number) + L" 行目: " + fault);
 }
 
 }  // namespace folder_tool

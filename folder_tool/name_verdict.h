@@ -24,4 +24,23 @@ TNameVerdict JudgeSingleName(std::wstring_view target, std::wstring_view name, c
 // is named by its number, with the reason a single name would get.
 TNameVerdict JudgeNameList(std::wstring_view target, std::wstring_view text, const FolderExistsFn& folderExists);
 
+// Judges lines of the list one at a time below one target: the whole
+// verdict above and the one kept from change to change share it.
+class TListLineJudge {
+public:
+    explicit TListLineJudge(std::wstring_view target);
+
+    // Why the line is bad, without its number; empty when it is fine.
+    std::wstring Fault(std::wstring_view line, const FolderExistsFn& folderExists);
+
+private:
+    std::wstring path_;  // target + "\" + the line judged last
+    size_t prefixLength_;
+};
+
+// The list's verdicts when its target does not exist, and when line
+// `number` (from 1) is the first bad one.
+TNameVerdict MissingTargetVerdict();
+TNameVerdict BadLineVerdict(int number, const std::wstring& fault);
+
 }  // namespace folder_tool

@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include <unordered_set>
 #include <utility>
 
 #include "folder_tool/folder_creation.h"
@@ -22,23 +23,50 @@ std::wstring FullPath(const std::wstring& path) {
     return full;
 }
 
+// The folder that holds `path`; a drive's root keeps its backslash (D: alone
+// names the drive's current folder).
+std::wstring ParentOf(const std::wstring& path) {
+    std::wstring parent = path.substr(0, path.find_last_of(L'\\'));
+    if (!parent.empty() && parent.back() == L':') parent += L'\\';
+    return parent;
+}
+
 }  // namespace
 
-void SendShellNotice(LONG event, const std::wstring& path) {
-    ::SHChangeNotify(event, SHCNF_PATHW | SHCNF_FLUSHNOWAIT, FullPath(path).c_str(), nullptr);
+void SendShellNotice(LONG event, const std::wstring& path, bool flush) {
+    ::SHChangeNotify(event, SHCNF_PATHW | (flush ? SHCNF_FLUSHNOWAIT : 0), FullPath(path).c_str(), nullptr);
 }
 
 TNewFolderNotice::TNewFolderNotice(std::wstring target, ShellNoticeFn send)
     : target_(std::move(target)), send_(std::move(send)) {}
 
 void TNewFolderNotice::FolderMade(const std::wstring& path) {
-    anyMade_ = true;
-    send_(SHCNE_MKDIR, path);
+    made_.push_back(path);
     if (firstNameInTarget_.empty()) firstNameInTarget_ = NameDirectlyIn(target_, path);
 }
 
 void TNewFolderNotice::Finish() {
-    if (anyMade_) send_(SHCNE_UPDATEDIR, target_);
+    if (made_.empty()) return;
+    std::vector<std::pair<LONG, std::wstring>> notices;
+    if (made_.size() <= kFolderNotices) {
+        // Explorer shows each new folder as it hears of it.
+        for (std::wstring& path : made_) notices.emplace_back(SHCNE_MKDIR, std::move(path));
+        notices.emplace_back(SHCNE_UPDATEDIR, target_);
+    } else {
+        // A notice costs the shell a look-up of the path, so a long list is
+        // told as one update of each folder that received new ones. A folder
+        // made here itself is new to every window, and is shown with its
+        // parent's update.
+        const std::unordered_set<std::wstring> made(made_.begin(), made_.end());
+        std::unordered_set<std::wstring> updated;
+        for (const std::wstring& path : made_) {
+            std::wstring parent = ParentOf(path);
+            if (made.count(parent) == 0 && updated.insert(parent).second)
+                notices.emplace_back(SHCNE_UPDATEDIR, std::move(parent));
+        }
+    }
+    made_.clear();
+    for (size_t i = 0; i < notices.size(); ++i) send_(notices[i].first, notices[i].second, i + 1 == notices.size());
 }
 
 }  // namespace folder_tool

@@ -6,23 +6,29 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace folder_tool {
 
 // Sends one shell change notice (SHCNE_MKDIR, SHCNE_UPDATEDIR) for a path.
-using ShellNoticeFn = std::function<void(LONG event, const std::wstring& path)>;
+// The shell queues it; `flush` starts delivering every notice queued.
+using ShellNoticeFn = std::function<void(LONG event, const std::wstring& path, bool flush)>;
 
-// The real notice: SHChangeNotify with the full path, without waiting.
-void SendShellNotice(LONG event, const std::wstring& path);
+// The real notice: SHChangeNotify with the full path, never waiting.
+void SendShellNotice(LONG event, const std::wstring& path, bool flush);
 
 class TNewFolderNotice {
 public:
+    // Up to this many folders made in one OK, the shell hears of each one;
+    // past it, of each folder that received new ones (see Finish).
+    static constexpr size_t kFolderNotices = 64;
+
     TNewFolderNotice(std::wstring target, ShellNoticeFn send);
 
-    // A folder was made (each level of a nested name is one): tells the shell.
+    // A folder was made (each level of a nested name is one).
     void FolderMade(const std::wstring& path);
-    // After the last one: tells the shell that the target changed, when
-    // anything was made at all.
+    // After the last one: tells the shell of what was made, flushing once at
+    // the end, when anything was made at all.
     void Finish();
 
     // The name of the first folder made directly in the target, or empty.
@@ -31,7 +37,7 @@ public:
 private:
     std::wstring target_;
     ShellNoticeFn send_;
-    bool anyMade_ = false;
+    std::vector<std::wstring> made_;  // in the order they were made, parents first
     std::wstring firstNameInTarget_;
 };
 

@@ -77,6 +77,7 @@ CLASSLIB_HANDLE_TRAITS(UniqueHwnd, HWND, nullptr, ::DestroyWindow(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHhook, HHOOK, nullptr, ::UnhookWindowsHookEx(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHdcScreen, HDC, nullptr, ::ReleaseDC(nullptr, h));
 CLASSLIB_HANDLE_TRAITS(UniqueFindHandle, HANDLE, INVALID_HANDLE_VALUE, ::FindClose(h));
+CLASSLIB_HANDLE_TRAITS(UniqueChangeNotification, HANDLE, INVALID_HANDLE_VALUE, ::FindCloseChangeNotification(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHdrop, HDROP, nullptr, ::DragFinish(h));
 CLASSLIB_HANDLE_TRAITS(UniquePidl, LPITEMIDLIST, nullptr, ::CoTaskMemFree(h));
 CLASSLIB_HANDLE_TRAITS(UniqueCoTaskString, LPWSTR, nullptr, ::CoTaskMemFree(h));

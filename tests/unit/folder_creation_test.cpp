@@ -65,7 +65,7 @@ TEST_F(FolderCreation, ShellHearsOfEveryFolderMadeAndNothingElse) {
     using Notice = std::pair<LONG, std::wstring>;
     std::vector<Notice> notices;
     folder_tool::TNewFolderNotice notice(
-        target(), [&](LONG event, const std::wstring& path) { notices.emplace_back(event, path); });
+        target(), [&](LONG event, const std::wstring& path, bool) { notices.emplace_back(event, path); });
     const auto made = [&](const std::wstring& path) { notice.FolderMade(path); };
 
     // Existing folders, failing lines and the levels below a failure are
@@ -87,7 +87,7 @@ TEST_F(FolderCreation, ShellHearsOfEveryFolderMadeAndNothingElse) {
 TEST_F(FolderCreation, NothingMadeTellsTheShellNothing) {
     ASSERT_TRUE(classlib::CreateDir(target() + L"\\old"));
     int notices = 0;
-    folder_tool::TNewFolderNotice notice(target() + L"\\", [&](LONG, const std::wstring&) { ++notices; });
+    folder_tool::TNewFolderNotice notice(target() + L"\\", [&](LONG, const std::wstring&, bool) { ++notices; });
     const auto made = [&](const std::wstring& path) { notice.FolderMade(path); };
     EXPECT_TRUE(folder_tool::CreateNamedFolder(target() + L"\\", L"old", record_, made));
     EXPECT_FALSE(folder_tool::CreateListedFolders(target(), L"bad\"\r\nbad\"2", record_, made));

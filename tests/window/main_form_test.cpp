@@ -558,6 +558,68 @@ TEST_F(MainWindow, LongNamesAndLongListsGetAnAnswer) {
     EXPECT_FALSE(form.BtnOK->Enabled());
 }
 
+// Seen from the test: a folder made, removed or renamed directly in
+// `folder`. The window's own watch hears of it at the same time.
+class FolderChangeArrival {
+public:
+    explicit FolderChangeArrival(const std::wstring& folder)
+        : notification_(::FindFirstChangeNotificationW(folder.c_str(), FALSE, FILE_NOTIFY_CHANGE_DIR_NAME)) {}
+    bool Wait() const { return notification_ && ::WaitForSingleObject(notification_.get(), 5000) == WAIT_OBJECT_0; }
+
+private:
+    classlib::UniqueChangeNotification notification_;
+};
+
+TEST_F(MainWindow, ListSeesFoldersMadeAndRemovedOnDiskOnceTheChangeArrives) {
+    TMainForm& form = *form_;
+    const std::wstring target = scratch_.Path() + L"\\target";
+    ASSERT_TRUE(::CreateDirectoryW(target.c_str(), nullptr));
+    ASSERT_TRUE(::CreateDirectoryW((target + L"\\old").c_str(), nullptr));
+    form.EditPath->SetText(target);
+    SwitchMode();
+    Paste(form.MemoDir, L"a\r\nb\r\nold\\c");
+    ASSERT_TRUE(form.BtnOK->Enabled());
+    // Typing in the first line leaves the answers for the others kept.
+    const auto typeInFirstLine = [&] {
+        ::SendMessageW(form.MemoDir->Handle(), EM_SETSEL, 1, 1);
+        ::SendMessageW(form.MemoDir->Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"x"));
+    };
+    const struct {
+        const char* change;
+        std::function<bool()> make;
+        const wchar_t* watched;
+        const wchar_t* reason;
+    } steps[] = {
+        {"a folder made", [&] { return ::CreateDirectoryW((target + L"\\b").c_str(), nullptr) != FALSE; }, L"",
+         L"2 行目: 同じ名前のフォルダーがあります"},
+        {"that folder removed", [&] { return ::RemoveDirectoryW((target + L"\\b").c_str()) != FALSE; }, L"", L""},
+        {"a folder made deeper down",
+         [&] { return ::CreateDirectoryW((target + L"\\old\\c").c_str(), nullptr) != FALSE; }, L"\\old",
+         L"3 行目: 同じ名前のフォルダーがあります"},
+        {"that folder removed", [&] { return ::RemoveDirectoryW((target + L"\\old\\c").c_str()) != FALSE; }, L"\\old",
+         L""},
+        // The target renamed away and another put in its place.
+        {"the target replaced",
+         [&] {
+             return ::MoveFileW(target.c_str(), (target + L" before").c_str()) &&
+                    ::CreateDirectoryW(target.c_str(), nullptr) &&
+                    ::CreateDirectoryW((target + L"\\b").c_str(), nullptr);
+         },
+         nullptr, L"2 行目: 同じ名前のフォルダーがあります"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        {
+            const FolderChangeArrival arrival(step.watched ? target + step.watched : scratch_.Path());
+            ASSERT_TRUE(step.make());
+            ASSERT_TRUE(arrival.Wait());
+        }
+        typeInFirstLine();
+        EXPECT_EQ(form.BtnOK->Enabled(), step.reason[0] == L'\0');
+        EXPECT_EQ(ShownReason(form), step.reason);
+    }
+}
+
 TEST_F(MainWindow, ReasonBalloonInSingleNameMode) {
     TMainForm& form = *form_;
     EXPECT_EQ(form.BalloonReason.Handle(), nullptr);  // made when first needed

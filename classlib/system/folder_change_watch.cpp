@@ -1,0 +1,49 @@
+#include "classlib/system/folder_change_watch.h"
+
+namespace classlib {
+
+namespace {
+
+// Only folders count: a file never answers for a folder's existence.
+UniqueChangeNotification WatchFolderNames(const std::wstring& folder) {
+    return UniqueChangeNotification(::FindFirstChangeNotificationW(folder.c_str(), FALSE, FILE_NOTIFY_CHANGE_DIR_NAME));
+}
+
+}  // namespace
+
+bool TFolderChangeWatch::ChangedSinceLastCall(const std::wstring& folder) {
+    if (folder == folder_ && watching_ && !Signalled()) return false;
+    Watch(folder);
+    return true;
+}
+
+bool TFolderChangeWatch::Signalled() const {
+    // One look at both: a keystroke pays for one call into the system.
+    const HANDLE handles[] = {inFolder_.get(), inParent_.get()};
+    return ::WaitForMultipleObjects(inParent_ ? 2 : 1, handles, FALSE, 0) != WAIT_TIMEOUT;
+}
+
+void TFolderChangeWatch::Watch(const std::wstring& folder) {
+    // Watched afresh, not re-armed: a handle follows the folder it opened,
+    // which may since have been renamed away and replaced. Watched before
+    // the caller looks anything up, so that no later change goes unseen.
+    folder_ = folder;
+    inFolder_ = WatchFolderNames(folder);
+    const std::wstring parent = ParentFolder(folder);
+    inParent_ = parent.empty() ? UniqueChangeNotification() : WatchFolderNames(parent);
+    watching_ = inFolder_ && (parent.empty() || inParent_);
+}
+
+std::wstring ParentFolder(std::wstring_view folder) {
+    if (!folder.empty() && folder.back() == L'\\') folder.remove_suffix(1);
+    const size_t last = folder.find_last_of(L'\\');
+    if (last == std::wstring_view::npos || last == 0) return {};
+    // \\server\share is a root; so is D:\ (D: alone names the drive's
+    // current folder).
+    if (folder.substr(0, 2) == L"\\\\" && folder.find(L'\\', 2) == last) return {};
+    std::wstring parent(folder.substr(0, last));
+    if (parent.back() == L':') parent += L'\\';
+    return parent;
+}
+
+}  // namespace classlib

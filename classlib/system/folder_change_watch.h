@@ -1,0 +1,34 @@
+#pragma once
+// Whether the folders in a folder may have changed on disk, asked without
+// waiting: change notifications on the folder and on the folder that holds
+// it, so that the folder's own removal, renaming or replacement counts too.
+#include <string>
+#include <string_view>
+
+#include "classlib/system/unique_handle.h"
+
+namespace classlib {
+
+class TFolderChangeWatch {
+public:
+    // True when `folder` is not the folder asked about last time (it is
+    // watched from now on), when it cannot be watched, and when since the
+    // last call a folder directly in it, or the folder itself, has been
+    // made, removed or renamed. Changes deeper down do not count.
+    bool ChangedSinceLastCall(const std::wstring& folder);
+
+private:
+    void Watch(const std::wstring& folder);
+    bool Signalled() const;
+
+    std::wstring folder_;
+    bool watching_ = false;
+    UniqueChangeNotification inFolder_;
+    UniqueChangeNotification inParent_;  // none for a root
+};
+
+// The folder that holds `folder` ("D:\" for "D:\work", the same with a
+// trailing backslash); empty for a drive's root or a share's.
+std::wstring ParentFolder(std::wstring_view folder);
+
+}  // namespace classlib
