@@ -70,6 +70,7 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
+    // Gone already (BeforeDestruction), unless the control lived on the stack.
     DestroyHandle();
     // Children outlive this part of the object; they must not reach back.
     for (TControl* control : controls_) control->parent_ = nullptr;

@@ -80,6 +80,7 @@ protected:
     virtual void CreateWnd();
     // Called once the new window exists and is tied to the control.
     virtual void CreateWindowHandleDone() {}
+    void BeforeDestruction() override { DestroyHandle(); }
     void WndProc(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;
     void FontChanged() override;
