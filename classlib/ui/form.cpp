@@ -277,6 +277,16 @@ void TCustomForm::WndProc(TMessage& message) {
                 return;
             }
             break;
+        case WM_WINDOWPOSCHANGING:
+            // Every way of showing a window (ShowWindow, SetWindowPos) passes
+            // here first. The controls get their windows now, in one pass and
+            // one layout, with the fonts and places they have when the form
+            // shows; those that have one already keep it.
+            if (reinterpret_cast<const WINDOWPOS*>(message.LParam)->flags & SWP_SHOWWINDOW) {
+                const TAlignLock layout(*this);
+                CreateControlWindows();
+            }
+            break;
         case WM_DPICHANGED: {
             const TAlignLock layout(*this);
             ScaleTo(HIWORD(message.WParam));
