@@ -5,7 +5,7 @@
 #include <string>
 
 #include "classlib/system/unique_handle.h"
-#include "classlib/ui/application.h"
+#include "classlib/ui/application_services.h"
 
 namespace components {
 
@@ -38,7 +38,8 @@ void TDropDst::TargetWndProc(classlib::TMessage& Message) {
     try {
         DoFileDrop(drop.get());
     } catch (...) {
-        classlib::Application().HandleException(this);
+        // The application's standard display.
+        classlib::ApplicationServices().HandleException(this);
     }
 }
 

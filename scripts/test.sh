@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/install-deps.sh
-echo "== Checking formatting and layers"
+echo "== Checking formatting"
 bash scripts/check-sources.sh
 source scripts/build.sh
 
@@ -15,6 +15,8 @@ echo "== Building x86_64 (test build) in $BUILD_ROOT/x86_64"
 zolt_build x86_64 "$BUILD_ROOT/x86_64"
 zolt_check_imports "$BUILD_ROOT/i686"
 zolt_check_imports "$BUILD_ROOT/x86_64"
+echo "== Checking layers"
+bash scripts/check-layers.sh "$BUILD_ROOT/x86_64" "$BUILD_ROOT/i686"
 
 # A few seconds per target: enough to catch a broken invariant that the seeds
 # reach, short enough for every run.

@@ -19,9 +19,14 @@ int SystemPPI() {
     return ppi > 0 ? ppi : kDesignPPI;
 }
 
+int forcedMonitorPPI = 0;
+
 }  // namespace
 
+void ForceMonitorPPI(int ppi) { forcedMonitorPPI = ppi; }
+
 int MonitorPPI(POINT point) {
+    if (forcedMonitorPPI != 0) return forcedMonitorPPI;
     // Looked up at run time: the call exists only from Windows 8.1 on.
     using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
     static const auto getDpiForMonitor = [] {

@@ -10,6 +10,9 @@ constexpr int kDesignPPI = 96;
 
 // Pixels per inch of the monitor at a point, 96 where the system cannot tell.
 int MonitorPPI(POINT point);
+// Tests stand in for the monitors with this: from now on every monitor has
+// `ppi` pixels per inch, or again its own with 0.
+void ForceMonitorPPI(int ppi);
 
 // `pixels` measured at `fromPPI`, as they measure at `toPPI`, rounded to the
 // nearest whole pixel.

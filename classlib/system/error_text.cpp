@@ -1,18 +1,20 @@
 #include "classlib/system/error_text.h"
 
-#include <iterator>
+#include "classlib/system/growing_buffer.h"
 
 namespace classlib {
 
 std::wstring SystemErrorText(DWORD error) {
-    wchar_t buffer[512];
-    DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                    buffer, static_cast<DWORD>(std::size(buffer)), nullptr);
+    std::wstring text = GrowingBufferText(
+        [error](wchar_t* buffer, DWORD capacity) {
+            return ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                    buffer, capacity, nullptr);
+        },
+        256);
     // The display adds its own full stop, so the text ends without one.
-    while (length > 0 && (buffer[length - 1] <= L' ' || buffer[length - 1] == L'.' || buffer[length - 1] == L'。'))
-        --length;
-    if (length == 0) return L"エラー コード " + std::to_wstring(error);
-    return std::wstring(buffer, length);
+    while (!text.empty() && (text.back() <= L' ' || text.back() == L'.' || text.back() == L'。')) text.pop_back();
+    if (text.empty()) return L"エラー コード " + std::to_wstring(error);
+    return text;
 }
 
 }  // namespace classlib

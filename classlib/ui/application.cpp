@@ -27,8 +27,9 @@ std::wstring CurrentExceptionMessage() {
 TApplication::TApplication() : TComponent(nullptr), previous_(RegisterApplicationServices(this)) {}
 
 TApplication::~TApplication() {
-    // Forms go before the hidden window.
-    while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+    // Made on the stack, so not freed with delete: the last destructor of the
+    // chain tears it down itself. Its forms go before the hidden window.
+    Teardown();
     RegisterApplicationServices(previous_);
 }
 

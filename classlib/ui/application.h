@@ -15,7 +15,7 @@ namespace classlib {
 
 // The program makes one before any window and keeps it until it ends; the
 // windows below find it through ApplicationServices.
-class TApplication : public TComponent, public TApplicationServices {
+class TApplication final : public TComponent, public TApplicationServices {
 public:
     TApplication();
     ~TApplication() override;

@@ -17,16 +17,38 @@ TComponent::TComponent(TComponent* AOwner) {
 }
 
 TComponent::~TComponent() {
-    // Those linked to this component hear of its end first, then the owned
-    // components go, then the owner and its other components are told.
+    // Torn down already: what is left is to leave the owner, which is told.
+    // The links are gone too, unless the component lived on the stack.
+    NotifyLinkedOfEnd();
+    if (owner_ != nullptr) owner_->RemoveComponent(this);
+}
+
+void TComponent::operator delete(TComponent* component, std::destroying_delete_t) {
+    // Here, unlike in a destructor, the component is still whole: its own
+    // Notification hears of each component it frees.
+    component->Teardown();
+    void* memory = dynamic_cast<void*>(component);
+    component->~TComponent();
+    ::operator delete(memory);
+}
+
+void* TComponent::operator new(std::size_t size) { return ::operator new(size); }
+
+void TComponent::operator delete(void* memory) { ::operator delete(memory); }
+
+void TComponent::Teardown() {
+    BeforeDestruction();
+    NotifyLinkedOfEnd();
+    DestroyComponents();
+}
+
+void TComponent::NotifyLinkedOfEnd() {
     while (!freeNotifies_.empty()) {
         TComponent* other = freeNotifies_.back();
         freeNotifies_.pop_back();
         EraseFrom(other->freeNotifies_, this);
         other->Notification(this, opRemove);
     }
-    DestroyComponents();
-    if (owner_ != nullptr) owner_->RemoveComponent(this);
 }
 
 void TComponent::SetDesigning(bool designing) {

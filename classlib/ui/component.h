@@ -1,5 +1,7 @@
 #pragma once
 // Components: ownership, free notification and the loading state.
+#include <cstddef>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -27,14 +29,22 @@ private:
     unsigned bits_ = 0;
 };
 
-// An owner frees the components it owns when it is destroyed. Components are
-// made with `new T(owner)`; the owner's list holds the only owning pointers.
+// An owner frees the components it owns when it is freed. Components are
+// made with `new T(owner)` and freed with `delete`; the owner's list holds the
+// only owning pointers.
 class TComponent : public TObject {
 public:
     explicit TComponent(TComponent* AOwner);
     ~TComponent() override;
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
+
+    // `delete` tears the component down (Teardown) while it is still whole,
+    // then runs the destructors.
+    static void operator delete(TComponent* component, std::destroying_delete_t);
+    // The memory of a component, and what frees it when the construction fails.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory);
 
     TComponent* Owner() const { return owner_; }
     const std::wstring& Name() const { return name_; }
@@ -59,10 +69,22 @@ protected:
     void BeginLoading();
     friend class TCustomForm;
 
+    // The first step of the teardown (a window control's window goes here).
+    virtual void BeforeDestruction() {}
+    // Freeing, done while every override is still reached: BeforeDestruction,
+    // then those linked to the component hear of its end, then its components
+    // are freed (DestroyComponents). `delete` calls it; a component that is
+    // not freed with delete (the application object, on the stack) calls it
+    // in its own destructor.
+    void Teardown();
+
 private:
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
+    // Frees the owned components, the newest first. Before each goes, the
+    // owner and its other components are told (Notification, opRemove).
     void DestroyComponents();
+    void NotifyLinkedOfEnd();
 
     TComponent* owner_ = nullptr;  // not owned
     std::wstring name_;

@@ -11,6 +11,13 @@ namespace classlib {
 
 namespace {
 
+// Where a window of this size lies centred in the work area.
+POINT CenteredInWorkArea(int width, int height) {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return POINT{work.left + (work.right - work.left - width) / 2, work.top + (work.bottom - work.top - height) / 2};
+}
+
 bool ModifierHeld() { return GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0; }
 
 // Every window control below `parent`, depth first in tab order.
@@ -66,20 +73,19 @@ void TCustomForm::SetClientSize(int width, int height) {
     clientWidth_ = width;
     clientHeight_ = height;
     if (!HandleAllocated()) return;
-    const RECT rect = WindowRectForClient(width, height);
-    SetBounds(Left(), Top(), rect.right - rect.left, rect.bottom - rect.top);
+    const SIZE frame = FrameSize();
+    SetBounds(Left(), Top(), frame.cx + width, frame.cy + height);
 }
 
-int TCustomForm::HeightForClientHeight(int clientHeight) {
-    const RECT rect = WindowRectForClient(0, clientHeight);
-    return rect.bottom - rect.top;
-}
+int TCustomForm::HeightForClientHeight(int clientHeight) { return FrameSize().cy + clientHeight; }
 
-RECT TCustomForm::WindowRectForClient(int width, int height) {
-    RECT rect{0, 0, width, height};
-    AdjustWindowRectForPPI(rect, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
-                           static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), currentPPI_);
-    return rect;
+SIZE TCustomForm::FrameSize() {
+    // Measured on the window rather than asked of the system: where the
+    // system draws another frame than the one it names for the form's DPI
+    // (one that scales no frames), the client area still comes out right.
+    HandleNeeded();
+    const SIZE client = ClientSize();
+    return SIZE{Width() - client.cx, Height() - client.cy};
 }
 
 void TCustomForm::SelectNext(TWinControl* current, bool forward) {
@@ -207,19 +213,30 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     params.Width = rect.right - rect.left;
     params.Height = rect.bottom - rect.top;
     if (position_ == poScreenCenter) {
-        RECT work{};
-        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-        params.X = work.left + (work.right - work.left - params.Width) / 2;
-        params.Y = work.top + (work.bottom - work.top - params.Height) / 2;
+        const POINT origin = CenteredInWorkArea(params.Width, params.Height);
+        params.X = origin.x;
+        params.Y = origin.y;
     }
 }
 
 void TCustomForm::CreateWnd() {
-    if (Parent() == nullptr) {
-        const int ppi = MonitorPPI(POINT{Left(), Top()});
-        if (ppi != currentPPI_) ScaleTo(ppi);
+    if (Parent() != nullptr) {
+        TWinControl::CreateWnd();
+        return;
     }
+    const int ppi = MonitorPPI(POINT{Left(), Top()});
+    if (ppi != currentPPI_) ScaleTo(ppi);
     TWinControl::CreateWnd();
+    // The window was made as large as the system says its frame needs at the
+    // form's density. A system that draws another frame (one that scales no
+    // frames, or a window not per-monitor aware in version 2) keeps its
+    // caption at its own density: the client area keeps its size all the same.
+    const SIZE client = ClientSize();
+    if (client.cx == clientWidth_ && client.cy == clientHeight_) return;
+    const SIZE frame = FrameSize();
+    const int width = frame.cx + clientWidth_, height = frame.cy + clientHeight_;
+    const POINT origin = position_ == poScreenCenter ? CenteredInWorkArea(width, height) : POINT{Left(), Top()};
+    SetBounds(origin.x, origin.y, width, height);
 }
 
 void TCustomForm::CreateWindowHandleDone() {
@@ -275,6 +292,16 @@ void TCustomForm::WndProc(TMessage& message) {
             if (Parent() == nullptr) {
                 FocusActiveControl();
                 return;
+            }
+            break;
+        case WM_WINDOWPOSCHANGING:
+            // Every way of showing a window (ShowWindow, SetWindowPos) passes
+            // here first. The controls get their windows now, in one pass and
+            // one layout, with the fonts and places they have when the form
+            // shows; those that have one already keep it.
+            if (reinterpret_cast<const WINDOWPOS*>(message.LParam)->flags & SWP_SHOWWINDOW) {
+                const TAlignLock layout(*this);
+                CreateControlWindows();
             }
             break;
         case WM_DPICHANGED: {

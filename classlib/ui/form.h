@@ -27,8 +27,7 @@ public:
     void SetPosition(TFormPosition position) { position_ = position; }
     void SetClientSize(int width, int height);
     // The outer height of this form's window with a client area `clientHeight`
-    // high: the frame (title bar and borders) is the one the system gives at
-    // the form's DPI.
+    // high, in the frame (title bar and borders) that the window has.
     int HeightForClientHeight(int clientHeight);
     void SetIconResource(int id) { iconResource_ = id; }
     void SetShowOnTaskbar(bool on) { showOnTaskbar_ = on; }
@@ -69,8 +68,9 @@ protected:
     void ControlFocused(TWinControl* control) override;
 
 private:
-    // The window rectangle around a client area of that size, at the form's DPI.
-    RECT WindowRectForClient(int width, int height);
+    // The room that the window's frame takes across and down. Makes the
+    // window if need be.
+    SIZE FrameSize();
     void ScaleTo(int ppi);
     void FocusActiveControl();
     bool ClickDialogButton(WPARAM key);

@@ -9,6 +9,13 @@ namespace {
 
 constexpr int kBevelWidth = 1;
 
+// A group box's measures at design DPI: where its caption starts, the room its
+// etched frame takes at the sides and bottom, and the room at the top for the
+// caption.
+constexpr int kGroupCaptionIndent = 8;
+constexpr int kGroupFrameWidth = 2;
+constexpr int kGroupCaptionHeight = 15;
+
 // Starts painting a container: the whole client area in the face colour,
 // which a parent that clips its children (a panel) leaves to it.
 UniquePaintDc BeginBackground(HWND window, RECT& client) {
@@ -66,7 +73,7 @@ void TGroupBox::WndProc(TMessage& message) {
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     const std::wstring caption = Text();
     if (!caption.empty()) {
-        RECT textRect{ScalePixels(8, CurrentPPI()), 0, rect.right, metrics.tmHeight};
+        RECT textRect{ScalePixels(kGroupCaptionIndent, CurrentPPI()), 0, rect.right, metrics.tmHeight};
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
         SetBkMode(dc, OPAQUE);
         SetTextColor(dc, GetSysColor(Enabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
@@ -75,11 +82,11 @@ void TGroupBox::WndProc(TMessage& message) {
 }
 
 void TGroupBox::AdjustClientRect(RECT& area) {
-    // Room for the frame, and below the caption at the top.
-    area.left += ScalePixels(2, CurrentPPI());
-    area.right -= ScalePixels(2, CurrentPPI());
-    area.bottom -= ScalePixels(2, CurrentPPI());
-    area.top += ScalePixels(15, CurrentPPI());
+    const int frame = ScalePixels(kGroupFrameWidth, CurrentPPI());
+    area.left += frame;
+    area.right -= frame;
+    area.bottom -= frame;
+    area.top += ScalePixels(kGroupCaptionHeight, CurrentPPI());
 }
 
 }  // namespace classlib

@@ -70,6 +70,7 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
+    // Gone already (BeforeDestruction), unless the control lived on the stack.
     DestroyHandle();
     // Children outlive this part of the object; they must not reach back.
     for (TControl* control : controls_) control->parent_ = nullptr;
@@ -79,8 +80,10 @@ TWinControl::~TWinControl() {
 TWinControl* TWinControl::FromHandle(HWND window) { return window != nullptr ? WindowTable().Find(window) : nullptr; }
 
 HWND TWinControl::Handle() {
-    if (!handle_ && Parent() != nullptr) Parent()->HandleNeeded();  // makes this one too
-    if (!handle_) CreateWnd();
+    if (!handle_) {
+        if (Parent() != nullptr) Parent()->HandleNeeded();
+        CreateWnd();
+    }
     return handle_.get();
 }
 
@@ -101,7 +104,6 @@ void TWinControl::CreateParams(TCreateParams& params) {
 void TWinControl::CreateWnd() {
     TCreateParams params;
     CreateParams(params);
-    if (handle_) return;  // reading the parent's handle made this one too
     systemProc_ = RegisterControlClass(params.WinClassName, params.SystemClassName, params.Icon, params.SmallIcon);
     creatingControl = this;
     // Child ids stay clear of IDOK and IDCANCEL.
@@ -121,25 +123,15 @@ void TWinControl::CreateWnd() {
     // learns the new window's handle.
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
     CreateWindowHandleDone();
-    // A window of its own makes its controls' windows when it first shows:
-    // by then they are made with their final fonts and places, once. Inside
-    // a parent, the controls' windows come with the control's.
-    if (Parent() != nullptr)
-        CreateControlWindows();
-    else
-        Realign();
+    Realign();
 }
 
 void TWinControl::CreateControlWindows() {
-    if (controlWindowsMade_) return;
-    controlWindowsMade_ = true;
-    Realign();
-    // A hidden control (the list of a form in its other mode) gets its window
-    // when it is shown or its handle is asked for, if ever.
     for (TControl* control : controls_) {
-        if (auto* child = dynamic_cast<TWinControl*>(control);
-            child != nullptr && child->Visible() && !child->HandleAllocated())
-            child->CreateWnd();
+        auto* child = dynamic_cast<TWinControl*>(control);
+        if (child == nullptr) continue;
+        if (!child->handle_) child->CreateWnd();
+        child->CreateControlWindows();
     }
     Realign();
 }
@@ -152,7 +144,6 @@ void TWinControl::AttachWindow(HWND window) {
 void TWinControl::DetachWindow() {
     HWND window = handle_.release();
     if (window == nullptr) return;
-    controlWindowsMade_ = false;
     WindowTable().Remove(window);
 }
 
@@ -167,14 +158,16 @@ void TWinControl::RecreateWnd() {
     if (!HandleAllocated()) return;
     DestroyHandle();
     HandleNeeded();
+    CreateControlWindows();
 }
 
 void TWinControl::SetParent(TWinControl* parent) {
     if (parent == Parent()) return;
+    // The window belongs to the old parent; the control gets a new one as a
+    // window is always made (Handle).
     if (HandleAllocated()) DestroyHandle();
     TControl::SetParent(parent);
     if (parent != nullptr && ParentFont()) SetParentFont(true);
-    if (parent != nullptr && parent->controlWindowsMade_ && !ComponentState().Contains(csLoading)) HandleNeeded();
 }
 
 void TWinControl::PlaceAligned(int left, int top, int width, int height) {
@@ -200,10 +193,7 @@ void TWinControl::SyncBoundsFromWindow() {
 
 void TWinControl::SetVisible(bool visible) {
     TControl::SetVisible(visible);
-    if (HandleAllocated())
-        ShowWindow(handle_.get(), visible ? SW_SHOW : SW_HIDE);
-    else if (visible && Parent() != nullptr && Parent()->controlWindowsMade_)
-        HandleNeeded();
+    if (HandleAllocated()) ShowWindow(handle_.get(), visible ? SW_SHOW : SW_HIDE);
 }
 
 void TWinControl::SetEnabled(bool enabled) {
@@ -308,13 +298,6 @@ void TWinControl::WndProc(TMessage& message) {
             if (Parent() != nullptr) Parent()->ControlFocused(this);
             break;
         case WM_DESTROY: StoredText() = Text(); break;
-        case WM_SHOWWINDOW:
-            if (message.WParam) CreateControlWindows();
-            break;
-        case WM_WINDOWPOSCHANGING:
-            // SetWindowPos can show a window without WM_SHOWWINDOW.
-            if (reinterpret_cast<const WINDOWPOS*>(message.LParam)->flags & SWP_SHOWWINDOW) CreateControlWindows();
-            break;
         default: break;
     }
     TControl::WndProc(message);

@@ -1,5 +1,5 @@
 #pragma once
-// Window controls: a control with a window of its own, made on first use.
+// Window controls: a control with a window of its own.
 #include <windows.h>
 
 #include <string>
@@ -15,12 +15,17 @@ public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
 
-    // The window, made now (parents first) if it does not exist yet. Throws
-    // an Exception when the system cannot make it.
+    // The window. A form makes its controls' windows in one pass before it
+    // shows (CreateControlWindows); asking a control that has none yet for
+    // its handle is the only other way a window is made: at once, with the
+    // font and place the control has then, its parents' windows first (not
+    // their other controls'). Throws an Exception when the system cannot
+    // make it.
     HWND Handle();
     bool HandleAllocated() const { return static_cast<bool>(handle_); }
     void HandleNeeded() { Handle(); }
-    // Destroys the window and makes a new one for the same control.
+    // Destroys the window and makes a new one for the same control, with
+    // those of the controls inside it.
     void RecreateWnd();
     void DestroyHandle();
 
@@ -80,6 +85,10 @@ protected:
     virtual void CreateWnd();
     // Called once the new window exists and is tied to the control.
     virtual void CreateWindowHandleDone() {}
+    // Makes the windows that the controls inside lack, depth first, and lays
+    // them out; hidden ones are made hidden.
+    void CreateControlWindows();
+    void BeforeDestruction() override { DestroyHandle(); }
     void WndProc(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;
     void FontChanged() override;
@@ -99,7 +108,6 @@ private:
     // sent; those of our own classes use Font() and answer WM_GETFONT with it.
     bool HasSystemClass() const { return systemProc_ != DefWindowProcW; }
     bool HasNonClientArea() const;
-    void CreateControlWindows();
     void MoveWindowTo(int left, int top, int width, int height);
     void SyncBoundsFromWindow();
     void DetachWindow();
@@ -110,7 +118,6 @@ private:
     WNDPROC systemProc_ = nullptr;
     std::vector<TControl*> controls_;  // not owned: the owner frees them
     bool tabStop_ = false;
-    bool controlWindowsMade_ = false;  // the controls inside have windows, or get one when added
     int alignDisabled_ = 0;
     bool realignDue_ = false;
 };

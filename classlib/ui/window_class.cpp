@@ -2,11 +2,11 @@
 
 #include <commctrl.h>
 
-#include <iterator>
 #include <map>
 #include <string>
 
 #include "classlib/system/exception.h"
+#include "classlib/system/growing_buffer.h"
 
 namespace classlib {
 
@@ -72,9 +72,12 @@ Exception WindowCreationError(const wchar_t* className, unsigned long error) {
 }
 
 std::wstring ClassNameOf(HWND window) {
-    wchar_t name[kMaxClassName + 1];
-    const int length = GetClassNameW(window, name, static_cast<int>(std::size(name)));
-    return std::wstring(name, length > 0 ? length : 0);
+    return GrowingBufferText(
+        [window](wchar_t* buffer, DWORD capacity) {
+            const int length = GetClassNameW(window, buffer, static_cast<int>(capacity));
+            return static_cast<DWORD>(length > 0 ? length : 0);
+        },
+        kMaxClassName + 1);
 }
 
 }  // namespace classlib

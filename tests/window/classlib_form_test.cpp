@@ -109,8 +109,48 @@ TEST(ClasslibForm, FreeingTellsLinkedComponentsAndFreesOwnedOnes) {
     EXPECT_EQ(events,
               (std::vector<std::wstring>{L"child freed", L"sibling told child goes", L"owner told child goes"}));
     events.clear();
-    delete owner;  // linked components hear of it before the owned ones go
-    EXPECT_EQ(events, (std::vector<std::wstring>{L"owner freed", L"outsider told owner goes", L"sibling freed"}));
+    // Linked components hear of it before the owned ones go, and so does the
+    // owner itself of each of those.
+    delete owner;
+    EXPECT_EQ(events, (std::vector<std::wstring>{L"outsider told owner goes", L"owner told sibling goes",
+                                                 L"sibling freed", L"owner freed"}));
+}
+
+// A form that writes down what it is told, and whether its window is up then.
+class TeardownForm : public TForm {
+public:
+    using TForm::TForm;
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TForm::Notification(AComponent, Operation);
+        if (Operation == opRemove)
+            events.push_back(L"form told " + AComponent->Name() + L" goes" +
+                             (HandleAllocated() ? L", window up" : L""));
+    }
+
+protected:
+    void ReadDescription() override {
+        for (const wchar_t* name : {L"a", L"b", L"c"}) NewComponent<Recorder>(name);
+    }
+};
+
+TEST(ClasslibForm, FreeingAFormTakesItsWindowThenFreesItsComponentsNewestFirstTellingAllOfEach) {
+    auto* form = CreateForm<TeardownForm>(nullptr);
+    form->Show();
+    events.clear();
+    delete form;
+    // The form's own Notification hears of each: the components are freed
+    // while the form is still whole, after its window has gone.
+    EXPECT_EQ(events, (std::vector<std::wstring>{
+                          L"b told c goes",
+                          L"a told c goes",
+                          L"form told c goes",
+                          L"c freed",
+                          L"a told b goes",
+                          L"form told b goes",
+                          L"b freed",
+                          L"form told a goes",
+                          L"a freed",
+                      }));
 }
 
 class TraceWindowProc : public TEdit {

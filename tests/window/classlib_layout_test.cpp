@@ -1,7 +1,7 @@
 // The window layer's layout: aligned children laid out once for a batch of
 // changes, windows moved only when their place changes, and a form's controls
-// given their windows when the form first shows (a hidden one when it is
-// shown).
+// given their windows in one pass when the form first shows (a hidden one
+// hidden), or at once when a control's handle is asked for before that.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -109,16 +109,31 @@ TEST(ClasslibLayout, ControlAskedForItsWindowBeforeTheFormShowsGetsItAtOnce) {
     EXPECT_TRUE(form->Lower->HandleAllocated());
 }
 
-TEST(ClasslibLayout, HiddenControlGetsItsWindowWhenShownInItsPlace) {
+TEST(ClasslibLayout, HiddenControlHasItsWindowHiddenAndShowsInItsPlace) {
     std::unique_ptr<StackForm> form(CreateForm<StackForm>(nullptr));
     form->Upper->SetVisible(false);
     form->Show();
-    EXPECT_FALSE(form->Upper->HandleAllocated());
+    ASSERT_TRUE(form->Upper->HandleAllocated());
+    EXPECT_FALSE(IsWindowVisible(form->Upper->Handle()));
     EXPECT_EQ(form->Lower->Top(), 0);
 
+    const HWND upper = form->Upper->Handle();
     form->Upper->SetVisible(true);
-    ASSERT_TRUE(form->Upper->HandleAllocated());
-    EXPECT_TRUE(IsWindowVisible(form->Upper->Handle()));
+    EXPECT_EQ(form->Upper->Handle(), upper);
+    EXPECT_TRUE(IsWindowVisible(upper));
     EXPECT_EQ(form->Upper->Top(), 0);
     EXPECT_EQ(form->Lower->Top(), 20);
+}
+
+TEST(ClasslibLayout, RecreatedControlBringsBackTheWindowsInsideIt) {
+    std::unique_ptr<StackForm> form(CreateForm<StackForm>(nullptr));
+    auto* inner = new TPanel(form.get());
+    inner->SetParent(form->Upper);
+    form->Show();
+    const HWND before = inner->Handle();
+    form->Upper->RecreateWnd();
+    ASSERT_TRUE(inner->HandleAllocated());
+    EXPECT_NE(inner->Handle(), before);
+    EXPECT_EQ(GetParent(inner->Handle()), form->Upper->Handle());
+    EXPECT_TRUE(IsWindowVisible(inner->Handle()));
 }

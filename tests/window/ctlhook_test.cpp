@@ -123,7 +123,7 @@ public:
     using TPanel::TPanel;
     ~TrackedPanel() override { lastProcedure_ = WindowProc(); }
     static void* operator new(std::size_t) { return panelMemory; }
-    static void operator delete(void* memory) { new (memory) FreedPanel(lastProcedure_); }
+    static void operator delete(void* memory) { ::new (memory) FreedPanel(lastProcedure_); }
 
 private:
     static inline TWndMethod lastProcedure_;

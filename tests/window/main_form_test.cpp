@@ -20,6 +20,7 @@
 #include "classlib/ui/screen.h"
 #include "desktop_util/app_data_folder.h"
 #include "tests/support/drop_files.h"
+#include "tests/support/forced_ppi.h"
 #include "tests/support/modal_box.h"
 #include "tests/support/pump_messages.h"
 #include "tests/support/scratch_folder.h"
@@ -137,7 +138,16 @@ protected:
     std::wstring startPath_;
 };
 
-TEST_F(MainWindow, ControlsAsDesigned) {
+// The layout at the design density and at a higher one.
+class MainWindowAtPPI : public MainWindow, public testing::WithParamInterface<int> {
+protected:
+    test_support::ForcedMonitorPPI ppi_{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Densities, MainWindowAtPPI, testing::ValuesIn(test_support::kLayoutTestPPIs));
+
+TEST_P(MainWindowAtPPI, ControlsAsDesigned) {
+    ASSERT_EQ(form_->CurrentPPI(), GetParam());
     TMainForm& form = *form_;
     EXPECT_EQ(form.Caption(), L"ZOLT");
     EXPECT_EQ(form.MExp, nullptr);
@@ -189,7 +199,7 @@ TEST_F(MainWindow, ControlsAsDesigned) {
     EXPECT_FALSE(memoStyle & (ES_AUTOHSCROLL | WS_HSCROLL | WS_VSCROLL));  // word wrap, no scroll bars
 }
 
-TEST_F(MainWindow, LayoutFillsTheWindowTopToBottomAndButtonsSitAtBothEnds) {
+TEST_P(MainWindowAtPPI, LayoutFillsTheWindowTopToBottomAndButtonsSitAtBothEnds) {
     TMainForm& form = *form_;
     const int clientWidth = form.ClientSize().cx;
     EXPECT_EQ(clientWidth, Scaled(form, 632));
@@ -209,10 +219,13 @@ TEST_F(MainWindow, LayoutFillsTheWindowTopToBottomAndButtonsSitAtBothEnds) {
     EXPECT_EQ(form.BtnCancel->Left() + form.BtnCancel->Width(), panelWidth - 1);
     EXPECT_EQ(form.BtnOK->Left() + form.BtnOK->Width(), form.BtnCancel->Left());
     EXPECT_EQ(form.BtnOK->Width(), Scaled(form, 115));
-    EXPECT_EQ(form.BtnOption->Height(), Scaled(form, 28));
+    for (TWinControl* button : {form.BtnOption, form.BtnMany, form.BtnOK, form.BtnCancel}) {
+        EXPECT_EQ(button->Top(), 1);
+        EXPECT_EQ(button->Height(), form.PanelBtn->Height() - 2);
+    }
 }
 
-TEST_F(MainWindow, FontsAreTheMenuFontForTheWindowAndItsOwnForTheList) {
+TEST_P(MainWindowAtPPI, FontsAreTheMenuFontForTheWindowAndItsOwnForTheList) {
     TMainForm& form = *form_;
     // What the windows really draw with, read back from them.
     const auto fontOf = [](TWinControl* control) {
@@ -364,7 +377,7 @@ int SingleNameClientHeight(const TMainForm& form) {
     return form.EditPath->Height() + form.EditDir->Height() + form.PanelBtn->Height();
 }
 
-TEST_F(MainWindow, HeightDoublesInMultipleModeAndComesBackExactly) {
+TEST_P(MainWindowAtPPI, HeightDoublesInMultipleModeAndComesBackExactly) {
     TMainForm& form = *form_;
     const int expected = form.MHeight;
     EXPECT_EQ(form.ClientSize().cy, SingleNameClientHeight(form));

@@ -14,6 +14,7 @@
 #include "classlib/ui/screen.h"
 #include "setup_tool/context_menu.h"
 #include "setup_tool/verb_keys.h"
+#include "tests/support/forced_ppi.h"
 #include "tests/support/modal_box.h"
 #include "tests/support/pump_messages.h"
 #include "tests/support/registry_value.h"
@@ -91,7 +92,16 @@ protected:
     std::vector<std::wstring> errors;
 };
 
-TEST_F(SetupFormTest, IsBuiltAsDesigned) {
+// The layout at the design density and at a higher one.
+class SetupFormAtPPI : public SetupFormTest, public testing::WithParamInterface<int> {
+protected:
+    test_support::ForcedMonitorPPI ppi_{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Densities, SetupFormAtPPI, testing::ValuesIn(test_support::kLayoutTestPPIs));
+
+TEST_P(SetupFormAtPPI, IsBuiltAsDesigned) {
+    ASSERT_EQ(form->CurrentPPI(), GetParam());
     EXPECT_EQ(setup_tool::SetupForm, form.get());
     EXPECT_EQ(form->Name(), L"SetupForm");
     const HWND window = form->Handle();
@@ -133,11 +143,14 @@ TEST_F(SetupFormTest, IsBuiltAsDesigned) {
         SCOPED_TRACE(expected.name);
         EXPECT_EQ(::GetParent(control), expected.parent);
         EXPECT_EQ(TextOf(control), expected.text);
+        // Exactly as designed at the design density; elsewhere the layout
+        // rounds each scaled size on its own, which moves an edge by a pixel.
+        const int slack = GetParam() == classlib::kDesignPPI ? 0 : 1;
         const RECT rect = RectInParent(control);
-        EXPECT_EQ(rect.left, Scaled(expected.design.left));
-        EXPECT_EQ(rect.top, Scaled(expected.design.top));
-        EXPECT_EQ(rect.right, Scaled(expected.design.right));
-        EXPECT_EQ(rect.bottom, Scaled(expected.design.bottom));
+        EXPECT_NEAR(rect.left, Scaled(expected.design.left), slack);
+        EXPECT_NEAR(rect.top, Scaled(expected.design.top), slack);
+        EXPECT_NEAR(rect.right, Scaled(expected.design.right), slack);
+        EXPECT_NEAR(rect.bottom, Scaled(expected.design.bottom), slack);
 
         // Every control shows the form's font with the menu font's face.
         LOGFONTW font{};
