@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+#include "classlib/res/text_ids.h"
+#include "classlib/system/ui_text.h"
+
 namespace classlib {
 
 std::wstring SystemErrorText(DWORD error) {
@@ -11,7 +14,7 @@ std::wstring SystemErrorText(DWORD error) {
     // The display adds its own full stop, so the text ends without one.
     while (length > 0 && (buffer[length - 1] <= L' ' || buffer[length - 1] == L'.' || buffer[length - 1] == L'。'))
         --length;
-    if (length == 0) return L"エラー コード " + std::to_wstring(error);
+    if (length == 0) return UiText(IDS_CLASSLIB_ERROR_CODE, {std::to_wstring(error)});
     return std::wstring(buffer, length);
 }
 

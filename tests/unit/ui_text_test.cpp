@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "classlib/res/text_ids.h"
+#include "components/res/text_ids.h"
+#include "folder_tool/res/text_ids.h"
 #include "setup_tool/res/text_ids.h"
 
 namespace {
@@ -62,6 +64,8 @@ TEST(FormatTextTest, PutsTheArgumentsInThePlaceOfTheirNumbers) {
 std::set<unsigned> DeclaredIds() {
     const std::pair<unsigned, unsigned> ranges[] = {
         {CLASSLIB_TEXT_FIRST, CLASSLIB_TEXT_LAST},
+        {COMPONENTS_TEXT_FIRST, COMPONENTS_TEXT_LAST},
+        {ZOLT_TEXT_FIRST, ZOLT_TEXT_LAST},
         {SETUP_TEXT_FIRST, SETUP_TEXT_LAST},
     };
     std::set<unsigned> ids;

@@ -5,16 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cwctype>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "classlib/system/error_text.h"
+#include "classlib/system/exception.h"
 #include "classlib/system/ui_text.h"
 #include "classlib/system/unique_handle.h"
 #include "classlib/ui/button.h"
+#include "classlib/ui/window_class.h"
+#include "desktop_util/app_data_folder.h"
+#include "folder_tool/folder_creation.h"
+#include "folder_tool/main_form.h"
+#include "folder_tool/name_verdict.h"
 #include "setup_tool/failure_report.h"
 #include "setup_tool/setup_form.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -84,6 +92,98 @@ TEST(UiLanguage, SetupFailureReport) {
     const std::vector<setup_tool::KeyFailure> failures = {{key, ERROR_ACCESS_DENIED}};
     EXPECT_EQ(setup_tool::FailureReport(setup_tool::KeyWork::kWrite, failures), write.Expected() + L"\r\n" + line);
     EXPECT_EQ(setup_tool::FailureReport(setup_tool::KeyWork::kRemove, failures), remove.Expected() + L"\r\n" + line);
+}
+
+// The key of a caption, as Alt takes it: in either case.
+wchar_t KeyOf(const std::wstring& caption) {
+    return static_cast<wchar_t>(std::towupper(classlib::AcceleratorOf(caption)));
+}
+
+// The keys stay those of the Japanese captions, in both modes.
+TEST(UiLanguage, MainWindow) {
+    ASSERT_TRUE(desktop_util::InitAppDataFolder(L"ZOLT window tests", false));
+    const test_support::ScratchFolder scratch;
+    const std::unique_ptr<folder_tool::TMainForm> form(classlib::CreateForm<folder_tool::TMainForm>(nullptr));
+    form->Show();
+    form->EditPath->SetText(scratch.Path());
+    EXPECT_TRUE(form->IsSingleNameMode());
+    ExpectShown(form->BtnOption, {L"設定", L"Options"});
+    ExpectShown(form->BtnMany, {L"複数(&M)", L"&Multiple"});
+    ExpectShown(form->BtnOK, {L"OK[ENTER]", L"OK [Enter]"});
+    ExpectShown(form->BtnCancel, {L"キャンセル[ESC]", L"Cancel [Esc]"});
+    EXPECT_EQ(form->PPMostTop->Caption(), (Said{L"常に手前に表示", L"Always on top"}.Expected()));
+
+    form->EditDir->SetText(L"a:b");
+    EXPECT_EQ(form->BalloonReason.Text(),
+              (Said{L"次の文字は使えません: :", L"This character is not allowed: :"}.Expected()));
+
+    form->BtnMany->Click();
+    EXPECT_FALSE(form->IsSingleNameMode());
+    ExpectShown(form->BtnMany, {L"単一(&M)", L"Single na&me"});
+    ExpectShown(form->BtnOK, {L"OK(&L)", L"Create a&ll"});
+    ExpectShown(form->BtnCancel, {L"キャンセル(&Q)", L"&Quit"});
+    EXPECT_EQ(KeyOf(form->BtnMany->Caption()), L'M');
+    EXPECT_EQ(KeyOf(form->BtnOK->Caption()), L'L');
+    EXPECT_EQ(KeyOf(form->BtnCancel->Caption()), L'Q');
+
+    form->BtnMany->Click();
+    EXPECT_TRUE(form->IsSingleNameMode());
+    EXPECT_EQ(KeyOf(form->BtnMany->Caption()), L'M');
+}
+
+TEST(UiLanguage, ReasonsWhyOkIsDisabled) {
+    const auto existsBut = [](std::wstring_view missing) {
+        return [missing](const std::wstring& path) { return path != missing; };
+    };
+    struct Case {
+        folder_tool::TNameVerdict verdict;
+        Said reason;
+    };
+    const Case cases[] = {
+        {folder_tool::JudgeSingleName(L"C:\\t", L"x", existsBut(L"C:\\t")),
+         {L"作成先のフォルダーがありません", L"The target folder does not exist"}},
+        {folder_tool::JudgeSingleName(L"C:\\t", L"x", existsBut(L"")),
+         {L"同じ名前のフォルダーがあります", L"A folder with this name already exists"}},
+        {folder_tool::JudgeSingleName(L"C:\\t", L"a|b", existsBut(L"")),
+         {L"次の文字は使えません: |", L"This character is not allowed: |"}},
+        {folder_tool::JudgeSingleName(L"C:\\t", L"a\\\\b", existsBut(L"")),
+         {L"\\ を続けて使うことはできません", L"\\ cannot appear twice in a row"}},
+        {folder_tool::JudgeSingleName(L"C:\\t", L"\\a", existsBut(L"")),
+         {L"名前の先頭に \\ は使えません", L"A name cannot start with \\"}},
+        {folder_tool::JudgeSingleName(L"C:\\t", L"  ", existsBut(L"")),
+         {L"空白だけの名前は使えません", L"A name cannot be only spaces"}},
+        {folder_tool::JudgeNameList(L"C:\\t", L"a\r\n\r\nb", existsBut(L"C:\\t\\a")),
+         {L"2 行目: 空の行です", L"Line 2: The line is empty"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.verdict.Acceptable);
+        EXPECT_EQ(c.verdict.Reason, c.reason.Expected());
+    }
+}
+
+TEST(UiLanguage, FolderCreationFailures) {
+    const std::vector<std::wstring> one = {L"C:\\t\\a"};
+    EXPECT_EQ(folder_tool::CreationFailedText(one),
+              (Said{L"C:\\t\\a\r\n作成できません。", L"Could not create:\r\nC:\\t\\a"}.Expected()));
+
+    const std::vector<std::wstring> many(folder_tool::kListedFailures + 2, L"C:\\t\\a");
+    std::wstring listed;
+    for (size_t i = 0; i < folder_tool::kListedFailures; ++i) listed += L"C:\\t\\a\r\n";
+    EXPECT_EQ(folder_tool::CreationFailedText(many),
+              (Said{L"", L"Could not create:\r\n"}.Expected()) + listed +
+                  (Said{L"ほか 2 件\r\n作成できません。", L"and 2 more"}.Expected()));
+}
+
+TEST(UiLanguage, ErrorsOfTheSystem) {
+    // A code that the system has no words for.
+    constexpr DWORD kUnknownError = 0x2000FFFF;
+    EXPECT_EQ(classlib::SystemErrorText(kUnknownError),
+              (Said{L"エラー コード 536936447", L"Error code 536936447"}.Expected()));
+    const classlib::Exception error = classlib::WindowCreationError(L"Classlib", kUnknownError);
+    EXPECT_EQ(error.Message(), (Said{L"ウィンドウ「Classlib」を作成できません (CreateWindowExW)。",
+                                     L"Cannot create the window \"Classlib\" (CreateWindowExW). "}
+                                    .Expected()) +
+                                   classlib::SystemErrorText(kUnknownError));
 }
 
 }  // namespace
