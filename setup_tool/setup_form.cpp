@@ -20,8 +20,6 @@ namespace {
 // Room for a surrogate pair; EditCharChange keeps the field at one character.
 constexpr int kOneCharacterUnits = 2;
 
-const wchar_t kHalfCharacter[] = L"アクセラレータ文字が正しくありません。1 文字を入力し直してください。";
-
 // One box for all the keys that failed; the window closes after it all the same.
 void ReportFailures(KeyWork work, const std::vector<KeyFailure>& failures) {
     if (!failures.empty()) classlib::ShowMessagePos(FailureReport(work, failures), -1, -1);
@@ -121,7 +119,7 @@ void TSetupForm::ButtonRegClick(classlib::TObject* /*Sender*/) {
     // The field holds half of a pair while the other half is on its way;
     // the menu text takes whole characters only.
     if (!IsWholeAccelerator(accelerator)) {
-        classlib::ShowMessagePos(kHalfCharacter, -1, -1);
+        classlib::ShowMessagePos(classlib::UiText(IDS_SETUP_HALF_CHARACTER), -1, -1);
         EditChar->SetFocus();
         return;
     }

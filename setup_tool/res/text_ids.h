@@ -12,4 +12,5 @@
 #define IDS_SETUP_CANNOT_REMOVE_KEYS 774
 // %1 the key, %2 the system's reason
 #define IDS_SETUP_KEY_FAILURE 775
-#define SETUP_TEXT_LAST 775
+#define IDS_SETUP_HALF_CHARACTER 776
+#define SETUP_TEXT_LAST 776

@@ -162,14 +162,17 @@ TEST(UiLanguage, ReasonsWhyOkIsDisabled) {
 }
 
 TEST(UiLanguage, FolderCreationFailures) {
+    // Wide enough for every path.
+    const auto width = [](std::wstring_view text) { return static_cast<int>(text.size()); };
+    constexpr int kRoomy = 1000;
     const std::vector<std::wstring> one = {L"C:\\t\\a"};
-    EXPECT_EQ(folder_tool::CreationFailedText(one),
+    EXPECT_EQ(folder_tool::CreationFailedText(one, kRoomy, width),
               (Said{L"C:\\t\\a\r\n作成できません。", L"Could not create:\r\nC:\\t\\a"}.Expected()));
 
     const std::vector<std::wstring> many(folder_tool::kListedFailures + 2, L"C:\\t\\a");
     std::wstring listed;
     for (size_t i = 0; i < folder_tool::kListedFailures; ++i) listed += L"C:\\t\\a\r\n";
-    EXPECT_EQ(folder_tool::CreationFailedText(many),
+    EXPECT_EQ(folder_tool::CreationFailedText(many, kRoomy, width),
               (Said{L"", L"Could not create:\r\n"}.Expected()) + listed +
                   (Said{L"ほか 2 件\r\n作成できません。", L"and 2 more"}.Expected()));
 }
