@@ -33,10 +33,18 @@ function(zolt_program name library rc)
     add_executable(${name} WIN32 ${main} ${rc})
     target_link_libraries(${name} PRIVATE ${library})
     target_link_options(${name} PRIVATE -municode)
-    target_include_directories(${name} PRIVATE $<$<COMPILE_LANGUAGE:RC>:${rc_dir}>)
-    # windres does not report the files a script pulls in.
+    # The text tables of every folder are included from the repository's root.
+    target_include_directories(${name} PRIVATE $<$<COMPILE_LANGUAGE:RC>:${rc_dir};${PROJECT_SOURCE_DIR}>)
     file(GLOB rc_inputs CONFIGURE_DEPENDS ${rc_dir}/*.manifest ${rc_dir}/*.ico)
-    set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${rc_inputs}")
+    zolt_resource_depends(${rc} ${rc_inputs})
+endfunction()
+
+# zolt_resource_depends(<resource script> [<file>...])
+# windres does not report the files a script pulls in: the script is built
+# again when one of the given files or of the text tables changes.
+function(zolt_resource_depends rc)
+    file(GLOB text_tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/*/res/texts.rc ${PROJECT_SOURCE_DIR}/*/res/text_ids.h)
+    set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${ARGN};${text_tables}")
 endfunction()
 
 # zolt_delay_loaded_library(<name> <def file>)

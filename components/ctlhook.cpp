@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "classlib/system/exception.h"
+#include "classlib/system/ui_text.h"
+#include "components/res/text_ids.h"
 
 namespace components {
 
@@ -71,7 +73,7 @@ void TControlHook::SetHookActive(bool Active) {
         // Reading the handle makes the window when it does not exist yet.
         HWND window = target != nullptr ? target->Handle() : nullptr;
         if (window == nullptr) {
-            if (FTargetType == htForm) throw classlib::Exception(L"フック先を特定できません。");
+            if (FTargetType == htForm) throw classlib::Exception(classlib::UiText(IDS_HOOK_TARGET_UNKNOWN));
             return;
         }
         FHWndHookTarget = window;

@@ -1,6 +1,8 @@
 #include "folder_tool/folder_creation.h"
 
+#include "classlib/system/ui_text.h"
 #include "folder_tool/name_list.h"
+#include "folder_tool/res/text_ids.h"
 
 namespace folder_tool {
 
@@ -52,11 +54,13 @@ std::wstring_view NameDirectlyIn(std::wstring_view target, std::wstring_view pat
 
 std::wstring CreationFailedText(const std::vector<std::wstring>& paths, int maxLineWidth,
                                 const classlib::TextWidthFn& width) {
-    std::wstring text;
+    std::wstring lines;
     const size_t listed = paths.size() < kListedFailures ? paths.size() : kListedFailures;
-    for (size_t i = 0; i < listed; ++i) text += classlib::ElideMiddle(paths[i], maxLineWidth, width) + L"\r\n";
-    if (paths.size() > listed) text += L"ほか " + std::to_wstring(paths.size() - listed) + L" 件\r\n";
-    return text + L"作成できません。";
+    for (size_t i = 0; i < listed; ++i)
+        lines += (i > 0 ? L"\r\n" : L"") + classlib::ElideMiddle(paths[i], maxLineWidth, width);
+    if (paths.size() > listed)
+        lines += L"\r\n" + classlib::UiText(IDS_ZOLT_MORE_FAILURES, {std::to_wstring(paths.size() - listed)});
+    return classlib::UiText(IDS_ZOLT_CANNOT_CREATE, {lines});
 }
 
 }  // namespace folder_tool

@@ -6,6 +6,7 @@
 #include "classlib/system/folder_utils.h"
 #include "classlib/system/mem_ini_file.h"
 #include "classlib/system/param_str.h"
+#include "classlib/system/ui_text.h"
 #include "classlib/ui/application.h"
 #include "classlib/ui/message_dialog.h"
 #include "classlib/ui/screen.h"
@@ -16,6 +17,7 @@
 #include "folder_tool/folder_creation.h"
 #include "folder_tool/name_verdict.h"
 #include "folder_tool/new_folder_notice.h"
+#include "folder_tool/res/text_ids.h"
 #include "folder_tool/shell_folder_windows.h"
 
 namespace folder_tool {
@@ -23,14 +25,6 @@ namespace folder_tool {
 using namespace classlib;
 
 namespace {
-
-// The caption of BtnMany offers the other mode.
-const wchar_t kOfferMultiple[] = L"複数(&M)";
-const wchar_t kOfferSingle[] = L"単一(&M)";
-const wchar_t kOkSingle[] = L"OK[ENTER]";
-const wchar_t kOkMultiple[] = L"OK(&L)";
-const wchar_t kCancelSingle[] = L"キャンセル[ESC]";
-const wchar_t kCancelMultiple[] = L"キャンセル(&Q)";
 
 const wchar_t kSettingsFile[] = L"ZOLT.ini";
 const wchar_t kWindowSection[] = L"Window";
@@ -105,7 +99,7 @@ void TMainForm::ReadDescription() {
     BtnOption->SetAlign(alLeft);
     BtnOption->SetBounds(1, 1, 110, 28);
     BtnOption->SetTabOrder(3);
-    BtnOption->SetCaption(L"設定");
+    BtnOption->SetCaption(UiText(IDS_ZOLT_OPTIONS));
     BtnOption->OnClick = BindEvent(this, &TMainForm::BtnOptionClick);
 
     BtnOK = NewComponent<TButton>(L"BtnOK");
@@ -113,7 +107,7 @@ void TMainForm::ReadDescription() {
     BtnOK->SetAlign(alRight);
     BtnOK->SetBounds(406, 1, 115, 28);
     BtnOK->SetTabOrder(0);
-    BtnOK->SetCaption(kOkSingle);
+    BtnOK->SetCaption(UiText(IDS_ZOLT_OK_SINGLE));
     BtnOK->SetDefault(true);
     BtnOK->SetEnabled(false);
     BtnOK->OnClick = BindEvent(this, &TMainForm::BtnOKClick);
@@ -123,7 +117,7 @@ void TMainForm::ReadDescription() {
     BtnCancel->SetAlign(alRight);
     BtnCancel->SetBounds(521, 1, 110, 28);
     BtnCancel->SetTabOrder(1);
-    BtnCancel->SetCaption(kCancelSingle);
+    BtnCancel->SetCaption(UiText(IDS_ZOLT_CANCEL_SINGLE));
     BtnCancel->SetCancel(true);
     BtnCancel->OnClick = BindEvent(this, &TMainForm::BtnCancelClick);
 
@@ -132,12 +126,12 @@ void TMainForm::ReadDescription() {
     BtnMany->SetAlign(alLeft);
     BtnMany->SetBounds(111, 1, 110, 28);
     BtnMany->SetTabOrder(2);
-    BtnMany->SetCaption(kOfferMultiple);
+    BtnMany->SetCaption(UiText(IDS_ZOLT_OFFER_MULTIPLE));
     BtnMany->OnClick = BindEvent(this, &TMainForm::BtnManyClick);
 
     PPMenu = NewComponent<TPopupMenu>(L"PPMenu");
     PPMostTop = NewComponent<TMenuItem>(L"PPMostTop");
-    PPMostTop->SetCaption(L"常に手前に表示");
+    PPMostTop->SetCaption(UiText(IDS_ZOLT_ALWAYS_ON_TOP));
     PPMostTop->SetAutoCheck(true);
     PPMostTop->OnClick = BindEvent(this, &TMainForm::PPMostTopClick);
     PPMenu->Add(PPMostTop);
@@ -314,7 +308,7 @@ void TMainForm::ApplyEntryMode(bool singleName) {
     const TAlignLock layout(*this);
     HideReason();
     singleNameMode_ = singleName;
-    BtnMany->SetCaption(singleName ? kOfferMultiple : kOfferSingle);
+    BtnMany->SetCaption(UiText(singleName ? IDS_ZOLT_OFFER_MULTIPLE : IDS_ZOLT_OFFER_SINGLE));
     EditDir->Clear();  // re-evaluates OK with an empty name: disabled
     {
         // Emptying the list must not re-evaluate OK: an empty list passes.
@@ -331,9 +325,9 @@ void TMainForm::ApplyEntryMode(bool singleName) {
         entry->SetFocus();
     else
         SetActiveControl(entry);
-    BtnOK->SetCaption(singleName ? kOkSingle : kOkMultiple);
+    BtnOK->SetCaption(UiText(singleName ? IDS_ZOLT_OK_SINGLE : IDS_ZOLT_OK_MULTIPLE));
     BtnOK->SetDefault(singleName);
-    BtnCancel->SetCaption(singleName ? kCancelSingle : kCancelMultiple);
+    BtnCancel->SetCaption(UiText(singleName ? IDS_ZOLT_CANCEL_SINGLE : IDS_ZOLT_CANCEL_MULTIPLE));
     BtnCancel->SetCancel(singleName);
 }
 

@@ -1,23 +1,22 @@
 #include "folder_tool/name_verdict.h"
 
+#include "classlib/system/ui_text.h"
 #include "folder_tool/folder_name_rules.h"
+#include "folder_tool/res/text_ids.h"
 
 namespace folder_tool {
 
 namespace {
 
-const wchar_t kTargetMissing[] = L"作成先のフォルダーがありません";
-const wchar_t kFolderExists[] = L"同じ名前のフォルダーがあります";
-const wchar_t kEmptyLine[] = L"空の行です";
-
 TNameVerdict Refused(std::wstring reason) { return {false, std::move(reason)}; }
 
 std::wstring FaultText(const TNameCheck& check) {
     switch (check.Fault) {
-        case TNameFault::ForbiddenCharacter: return std::wstring(L"次の文字は使えません: ") + check.Character;
-        case TNameFault::DoubledSeparator: return L"\\ を続けて使うことはできません";
-        case TNameFault::LeadingSeparator: return L"名前の先頭に \\ は使えません";
-        case TNameFault::OnlySpaces: return L"空白だけの名前は使えません";
+        case TNameFault::ForbiddenCharacter:
+            return classlib::UiText(IDS_ZOLT_FORBIDDEN_CHARACTER, {std::wstring_view(&check.Character, 1)});
+        case TNameFault::DoubledSeparator: return classlib::UiText(IDS_ZOLT_DOUBLED_SEPARATOR);
+        case TNameFault::LeadingSeparator: return classlib::UiText(IDS_ZOLT_LEADING_SEPARATOR);
+        case TNameFault::OnlySpaces: return classlib::UiText(IDS_ZOLT_ONLY_SPACES);
         case TNameFault::None: break;
     }
     return {};
@@ -30,10 +29,10 @@ TNameVerdict JudgeSingleName(std::wstring_view target, std::wstring_view name, c
     if (const TNameCheck check = CheckFolderName(name); check.Fault != TNameFault::None)
         return Refused(FaultText(check));
     std::wstring path(target);
-    if (!folderExists(path)) return Refused(kTargetMissing);
+    if (!folderExists(path)) return Refused(classlib::UiText(IDS_ZOLT_TARGET_MISSING));
     path += L'\\';
     path.append(name);
-    if (folderExists(path)) return Refused(kFolderExists);
+    if (folderExists(path)) return Refused(classlib::UiText(IDS_ZOLT_FOLDER_EXISTS));
     return {true, {}};
 }
 
@@ -58,20 +57,20 @@ TListLineJudge::TListLineJudge(std::wstring_view target) : path_(target) {
 }
 
 std::wstring TListLineJudge::Fault(std::wstring_view line, const FolderExistsFn& folderExists) {
-    if (line.empty()) return kEmptyLine;
+    if (line.empty()) return classlib::UiText(IDS_ZOLT_EMPTY_LINE);
     // The rules before existence, as for a single name: the system drops
     // trailing spaces from a path, so a line of spaces names the target.
     if (const TNameCheck check = CheckFolderName(line); check.Fault != TNameFault::None) return FaultText(check);
     path_.resize(prefixLength_);  // keeps the storage: no allocation per line
     path_.append(line);
-    if (folderExists(path_)) return kFolderExists;
+    if (folderExists(path_)) return classlib::UiText(IDS_ZOLT_FOLDER_EXISTS);
     return {};
 }
 
-TNameVerdict MissingTargetVerdict() { return Refused(kTargetMissing); }
+TNameVerdict MissingTargetVerdict() { return Refused(classlib::UiText(IDS_ZOLT_TARGET_MISSING)); }
 
 TNameVerdict BadLineVerdict(int number, const std::wstring& fault) {
-    return Refused(std::to_wstring(number) + L" 行目: " + fault);
+    return Refused(classlib::UiText(IDS_ZOLT_LINE_REASON, {std::to_wstring(number), fault}));
 }
 
 }  // namespace folder_tool

@@ -29,9 +29,18 @@ if ((${#missing[@]})); then
     "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# Japanese text under Wine needs the ja_JP.UTF-8 locale.
-if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
-    echo "Generating the ja_JP.UTF-8 locale"
-    "${sudo[@]}" sed -i 's/^# *ja_JP.UTF-8 UTF-8/ja_JP.UTF-8 UTF-8/' /etc/locale.gen
-    "${sudo[@]}" locale-gen
+# Wine takes the user's language from LANG: the tests run in Japanese, and a
+# part of them again in English. Without the locale generated, Wine cannot
+# convert file names that are not ASCII. Existing locales are kept, so a
+# program running meanwhile never finds its locale gone.
+generate=0
+for locale in ja_JP en_US; do
+    if ! locale -a 2>/dev/null | grep -qi "^$locale\.utf-\?8\$"; then
+        echo "Generating the $locale.UTF-8 locale"
+        "${sudo[@]}" sed -i "s/^# *$locale.UTF-8 UTF-8/$locale.UTF-8 UTF-8/" /etc/locale.gen
+        generate=1
+    fi
+done
+if ((generate)); then
+    "${sudo[@]}" locale-gen --keep-existing
 fi

@@ -11,7 +11,7 @@ namespace setup_tool {
 
 // A verb key that could not be written or removed, and the system's reason.
 struct KeyFailure {
-    std::wstring keyPath;  // below the root the procedure worked on
+    std::wstring keyPath;  // below the root the procedure worked on; in full from RegisterFor on
     LSTATUS error;
     bool operator==(const KeyFailure&) const = default;
 };

@@ -9,8 +9,8 @@ namespace setup_tool {
 
 enum class KeyWork { kWrite, kRemove };
 
-// A line saying what failed, then one line per key below HKEY_CLASSES_ROOT
-// with the system's reason.
+// A line saying what failed, then one line per key, named in full, with the
+// system's reason.
 std::wstring FailureReport(KeyWork work, const std::vector<KeyFailure>& failures);
 
 }  // namespace setup_tool

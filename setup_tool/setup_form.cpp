@@ -5,11 +5,13 @@
 #include <string>
 
 #include "classlib/system/module_path.h"
+#include "classlib/system/ui_text.h"
 #include "classlib/ui/message_dialog.h"
 #include "classlib/ui/screen.h"
 #include "setup_tool/accelerator_text.h"
-#include "setup_tool/context_menu.h"
 #include "setup_tool/failure_report.h"
+#include "setup_tool/install_scope.h"
+#include "setup_tool/res/text_ids.h"
 
 namespace setup_tool {
 
@@ -17,8 +19,6 @@ namespace {
 
 // Room for a surrogate pair; EditCharChange keeps the field at one character.
 constexpr int kOneCharacterUnits = 2;
-
-const wchar_t kHalfCharacter[] = L"アクセラレータ文字が正しくありません。1 文字を入力し直してください。";
 
 // One box for all the keys that failed; the window closes after it all the same.
 void ReportFailures(KeyWork work, const std::vector<KeyFailure>& failures) {
@@ -39,7 +39,7 @@ void TSetupForm::ReadDescription() {
     using namespace classlib;
     SetName(L"SetupForm");
     SetCaption(L"ZOLT");
-    SetClientSize(144, 84);
+    SetClientSize(176, 104);
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     Font().SetName(L"Tahoma");
@@ -48,35 +48,40 @@ void TSetupForm::ReadDescription() {
     SetIconResource(1);
     OnCreate = BindEvent(this, &TSetupForm::FormCreate);
 
+    LabelScope = NewComponent<TLabel>(L"LabelScope");
+    LabelScope->SetParent(this);
+    LabelScope->SetAlign(alTop);
+    LabelScope->SetBounds(0, 0, 176, 20);
+
     ButtonReg = NewComponent<TButton>(L"ButtonReg");
     ButtonReg->SetParent(this);
     ButtonReg->SetAlign(alTop);
-    ButtonReg->SetBounds(0, 0, 144, 25);
+    ButtonReg->SetBounds(0, 20, 176, 25);
     ButtonReg->SetTabOrder(0);
-    ButtonReg->SetCaption(L"レジストリに登録");
+    ButtonReg->SetCaption(UiText(IDS_SETUP_REGISTER));
     ButtonReg->OnClick = BindEvent(this, &TSetupForm::ButtonRegClick);
 
     ButtonUnreg = NewComponent<TButton>(L"ButtonUnreg");
     ButtonUnreg->SetParent(this);
     ButtonUnreg->SetAlign(alBottom);
-    ButtonUnreg->SetBounds(0, 59, 144, 25);
+    ButtonUnreg->SetBounds(0, 79, 176, 25);
     ButtonUnreg->SetTabOrder(1);
-    ButtonUnreg->SetCaption(L"レジストリから削除");
+    ButtonUnreg->SetCaption(UiText(IDS_SETUP_UNREGISTER));
     ButtonUnreg->OnClick = BindEvent(this, &TSetupForm::ButtonUnregClick);
 
     GroupBox1 = NewComponent<TGroupBox>(L"GroupBox1");
     GroupBox1->SetParent(this);
     GroupBox1->SetAlign(alClient);
-    GroupBox1->SetBounds(0, 25, 144, 34);
+    GroupBox1->SetBounds(0, 45, 176, 34);
     GroupBox1->SetTabOrder(2);
-    GroupBox1->SetCaption(L"アクセラレータ文字");
+    GroupBox1->SetCaption(UiText(IDS_SETUP_ACCELERATOR));
 
     EditChar = NewComponent<TEdit>(L"EditChar");
     EditChar->SetParent(GroupBox1);
     EditChar->SetAlign(alClient);
     // Client alignment decides the height, not the font.
     EditChar->SetAutoSize(false);
-    EditChar->SetBounds(2, 15, 140, 17);
+    EditChar->SetBounds(2, 15, 172, 17);
     EditChar->SetTabOrder(0);
     EditChar->SetCharCase(ecUpperCase);
     EditChar->SetMaxLength(kOneCharacterUnits);
@@ -87,6 +92,13 @@ void TSetupForm::ReadDescription() {
 void TSetupForm::FormCreate(classlib::TObject* /*Sender*/) {
     std::wstring menuFont = classlib::Screen().MenuFontName();
     if (!menuFont.empty()) Font().SetName(std::move(menuFont));
+    SetInstallScope(ScopeOfThisProcess());
+}
+
+void TSetupForm::SetInstallScope(TInstallScope scope) {
+    scope_ = scope;
+    LabelScope->SetCaption(
+        classlib::UiText(scope == TInstallScope::AllUsers ? IDS_SETUP_FOR_ALL_USERS : IDS_SETUP_FOR_THIS_USER));
 }
 
 // The control limits UTF-16 units, not characters: a second character that
@@ -107,16 +119,16 @@ void TSetupForm::ButtonRegClick(classlib::TObject* /*Sender*/) {
     // The field holds half of a pair while the other half is on its way;
     // the menu text takes whole characters only.
     if (!IsWholeAccelerator(accelerator)) {
-        classlib::ShowMessagePos(kHalfCharacter, -1, -1);
+        classlib::ShowMessagePos(classlib::UiText(IDS_SETUP_HALF_CHARACTER), -1, -1);
         EditChar->SetFocus();
         return;
     }
-    ReportFailures(KeyWork::kWrite, RegisterContextMenu(accelerator, classlib::OwnModulePath()));
+    ReportFailures(KeyWork::kWrite, RegisterFor(scope_, accelerator, classlib::OwnModulePath()));
     Close();
 }
 
 void TSetupForm::ButtonUnregClick(classlib::TObject* /*Sender*/) {
-    ReportFailures(KeyWork::kRemove, UnregisterContextMenu());
+    ReportFailures(KeyWork::kRemove, UnregisterFor(scope_));
     Close();
 }
 

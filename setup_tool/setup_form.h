@@ -4,7 +4,9 @@
 #include "classlib/ui/button.h"
 #include "classlib/ui/edit.h"
 #include "classlib/ui/form.h"
+#include "classlib/ui/label.h"
 #include "classlib/ui/panel.h"
+#include "setup_tool/install_scope.h"
 
 namespace setup_tool {
 
@@ -14,6 +16,7 @@ public:
     ~TSetupForm() override;
 
     // Made by ReadDescription and owned by the form.
+    classlib::TLabel* LabelScope = nullptr;
     classlib::TButton* ButtonReg = nullptr;
     classlib::TButton* ButtonUnreg = nullptr;
     classlib::TGroupBox* GroupBox1 = nullptr;
@@ -24,8 +27,16 @@ public:
     void ButtonRegClick(classlib::TObject* Sender);
     void ButtonUnregClick(classlib::TObject* Sender);
 
+    // Whom the buttons work for, said on the form's first line. The form
+    // starts with the scope of its process.
+    TInstallScope InstallScope() const { return scope_; }
+    void SetInstallScope(TInstallScope scope);
+
 protected:
     void ReadDescription() override;
+
+private:
+    TInstallScope scope_ = TInstallScope::ThisUser;
 };
 
 // The program's one setup window while it exists; null otherwise.

@@ -2,6 +2,9 @@
 
 #include "classlib/system/growing_buffer.h"
 
+#include "classlib/res/text_ids.h"
+#include "classlib/system/ui_text.h"
+
 namespace classlib {
 
 std::wstring SystemErrorText(DWORD error) {
@@ -13,7 +16,7 @@ std::wstring SystemErrorText(DWORD error) {
         256);
     // The display adds its own full stop, so the text ends without one.
     while (!text.empty() && (text.back() <= L' ' || text.back() == L'.' || text.back() == L'。')) text.pop_back();
-    if (text.empty()) return L"エラー コード " + std::to_wstring(error);
+    if (text.empty()) return UiText(IDS_CLASSLIB_ERROR_CODE, {std::to_wstring(error)});
     return text;
 }
 

@@ -7,7 +7,8 @@
 namespace classlib {
 
 // The system's description of `error` without a closing full stop (the
-// standard display adds its own), or "エラー コード <n>" when it has none.
+// standard display adds its own), or "Error code <n>" in the user's language
+// when it has none.
 std::wstring SystemErrorText(DWORD error);
 
 }  // namespace classlib

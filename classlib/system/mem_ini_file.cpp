@@ -5,9 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "classlib/res/text_ids.h"
 #include "classlib/system/error_text.h"
 #include "classlib/system/exception.h"
 #include "classlib/system/text_encoding.h"
+#include "classlib/system/ui_text.h"
 #include "classlib/system/unique_handle.h"
 
 namespace classlib {
@@ -21,11 +23,11 @@ constexpr LONGLONG kMaxFileBytes = 16 * 1024 * 1024;
 constexpr ULONGLONG kRetryForMs = 1000;
 constexpr DWORD kRetryPauseMs = 25;
 
-constexpr wchar_t kCannotRead[] = L"を読み込めません。";
-constexpr wchar_t kCannotWrite[] = L"に書き込めません。";
+constexpr unsigned kCannotRead = IDS_CLASSLIB_CANNOT_READ_SETTINGS;
+constexpr unsigned kCannotWrite = IDS_CLASSLIB_CANNOT_WRITE_SETTINGS;
 
-[[noreturn]] void ThrowFileError(const std::wstring& fileName, const wchar_t* what, DWORD error) {
-    throw Exception(L"設定ファイル「" + fileName + L"」" + what + SystemErrorText(error));
+[[noreturn]] void ThrowFileError(const std::wstring& fileName, unsigned what, DWORD error) {
+    throw Exception(UiText(what, {fileName, SystemErrorText(error)}));
 }
 
 // A missing file reads as empty.

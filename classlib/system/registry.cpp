@@ -1,6 +1,8 @@
 #include "classlib/system/registry.h"
 
+#include "classlib/res/text_ids.h"
 #include "classlib/system/error_text.h"
+#include "classlib/system/ui_text.h"
 
 namespace classlib {
 
@@ -35,7 +37,7 @@ void TRegistry::WriteString(const std::wstring& name, const std::wstring& value)
     const LSTATUS status = ::RegSetValueExW(currentKey_.get(), name.c_str(), 0, REG_SZ,
                                             reinterpret_cast<const BYTE*>(value.c_str()), size);
     if (!Succeeded(status))
-        throw ERegistryException(L"レジストリに値を書き込めません。" + SystemErrorText(status), status);
+        throw ERegistryException(UiText(IDS_CLASSLIB_CANNOT_WRITE_REGISTRY, {SystemErrorText(status)}), status);
 }
 
 // An empty path would name the root key itself and wipe everything below it.

@@ -84,6 +84,7 @@ CLASSLIB_HANDLE_TRAITS(UniqueCoTaskString, LPWSTR, nullptr, ::CoTaskMemFree(h));
 CLASSLIB_HANDLE_TRAITS(UniqueThreadTimer, UINT_PTR, 0, ::KillTimer(nullptr, h));
 CLASSLIB_HANDLE_TRAITS(UniqueMemoryDc, HDC, nullptr, ::DeleteDC(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHbitmap, HBITMAP, nullptr, ::DeleteObject(h));
+CLASSLIB_HANDLE_TRAITS(UniqueModule, HMODULE, nullptr, ::FreeLibrary(h));
 CLASSLIB_HANDLE_TRAITS(UniquePaintDc, PaintDc, PaintDc{}, ::EndPaint(h.Window, &h.Paint));
 CLASSLIB_HANDLE_TRAITS(UniqueGdiSelection, GdiSelection, GdiSelection{}, ::SelectObject(h.Dc, h.Previous));
 

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "classlib/res/text_ids.h"
 #include "classlib/system/exception.h"
 #include "classlib/system/text_encoding.h"
+#include "classlib/system/ui_text.h"
 #include "classlib/ui/window_class.h"
 
 namespace classlib {
@@ -18,7 +20,7 @@ std::wstring CurrentExceptionMessage() {
     } catch (const std::exception& error) {
         return DecodeCodePage(error.what(), CP_ACP);
     } catch (...) {
-        return L"不明なエラーが発生しました";
+        return UiText(IDS_CLASSLIB_UNKNOWN_ERROR);
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include <utility>
 
+#include "classlib/res/text_ids.h"
+#include "classlib/system/ui_text.h"
+
 namespace classlib {
 
 namespace {
@@ -13,7 +16,7 @@ TApplicationServices* registered = nullptr;  // not owned
 }  // namespace
 
 TApplicationServices& ApplicationServices() {
-    if (registered == nullptr) FatalAppExitW(0, L"アプリケーション オブジェクトが作られていません。");
+    if (registered == nullptr) FatalAppExitW(0, UiText(IDS_CLASSLIB_NO_APPLICATION).c_str());
     return *registered;
 }
 

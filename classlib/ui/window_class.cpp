@@ -5,8 +5,10 @@
 #include <map>
 #include <string>
 
+#include "classlib/res/text_ids.h"
 #include "classlib/system/exception.h"
 #include "classlib/system/growing_buffer.h"
+#include "classlib/system/ui_text.h"
 
 namespace classlib {
 
@@ -42,8 +44,8 @@ WNDPROC RegisterControlClass(const wchar_t* className, const wchar_t* systemClas
         // control must see WM_NCCREATE and WM_CREATE too, which the hook
         // component depends on.
         if (!GetClassInfoExW(nullptr, systemClassName, &wc))
-            throw SystemCallError(L"ウィンドウ クラス「" + std::wstring(systemClassName) + L"」が見つかりません",
-                                  L"GetClassInfoExW", GetLastError());
+            throw SystemCallError(UiText(IDS_CLASSLIB_CLASS_MISSING, {systemClassName}), L"GetClassInfoExW",
+                                  GetLastError());
         systemProc = wc.lpfnWndProc;
         wc.style &= ~CS_GLOBALCLASS;
     } else {
@@ -60,15 +62,13 @@ WNDPROC RegisterControlClass(const wchar_t* className, const wchar_t* systemClas
     wc.hInstance = instance;
     wc.lpszClassName = className;
     if (!RegisterClassExW(&wc))
-        throw SystemCallError(L"ウィンドウ クラス「" + std::wstring(className) + L"」を登録できません",
-                              L"RegisterClassExW", GetLastError());
+        throw SystemCallError(UiText(IDS_CLASSLIB_CLASS_REFUSED, {className}), L"RegisterClassExW", GetLastError());
     registered.emplace(className, systemProc);
     return systemProc;
 }
 
 Exception WindowCreationError(const wchar_t* className, unsigned long error) {
-    return SystemCallError(L"ウィンドウ「" + std::wstring(className) + L"」を作成できません", L"CreateWindowExW",
-                           error);
+    return SystemCallError(UiText(IDS_CLASSLIB_WINDOW_REFUSED, {className}), L"CreateWindowExW", error);
 }
 
 std::wstring ClassNameOf(HWND window) {

@@ -1,9 +1,11 @@
-// Not a test: the pictures of the README, taken from the real program.
+// Not a test: the pictures of the README, taken from the real programs.
 // scripts/screenshots.sh runs it with ZOLT_SCREENSHOT_DIR set to a Windows
-// folder and turns the bitmaps it leaves there into PNG files.
+// folder, the English picture under an English LANG, and turns the bitmaps
+// it leaves there into PNG files.
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "tests/support/process.h"
 #include "tests/support/program_start.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/window_driver.h"
 #include "tests/support/zolt_window.h"
 
 namespace {
@@ -95,10 +98,15 @@ void PaintNow(HWND top) {
                    RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW);
 }
 
-TEST(ReadmeScreenshots, DISABLED_BothModes) {
+// The Windows folder the pictures go to; empty when none is set.
+std::wstring OutputFolder() {
     const char* outputDir = std::getenv("ZOLT_SCREENSHOT_DIR");
-    ASSERT_NE(outputDir, nullptr) << "set ZOLT_SCREENSHOT_DIR to a Windows folder";
-    const std::wstring output(outputDir, outputDir + std::char_traits<char>::length(outputDir));
+    return outputDir == nullptr ? L"" : std::wstring(outputDir, outputDir + std::char_traits<char>::length(outputDir));
+}
+
+TEST(ReadmeScreenshots, DISABLED_BothModes) {
+    const std::wstring output = OutputFolder();
+    ASSERT_FALSE(output.empty()) << "set ZOLT_SCREENSHOT_DIR to a Windows folder";
 
     const DemoFolder target;
     ASSERT_NE(::GetFileAttributesW(target.Path().c_str()), INVALID_FILE_ATTRIBUTES);
@@ -123,6 +131,26 @@ TEST(ReadmeScreenshots, DISABLED_BothModes) {
 
     ::PostMessageW(top, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(kTimeoutMs), std::optional<DWORD>(0));
+}
+
+// The setup window as a user without administrator rights sees it, in English.
+TEST(ReadmeScreenshots, DISABLED_EnglishSetupWindow) {
+    const std::wstring output = OutputFolder();
+    ASSERT_FALSE(output.empty()) << "set ZOLT_SCREENSHOT_DIR to a Windows folder";
+    Process setup = StartProgramWithoutElevation(kSetupExe);
+    const HWND top = WaitForReadyWindow(setup);
+    ASSERT_NE(top, nullptr);
+    const std::vector<HWND> children = ChildWindows(top);
+    const auto scope = std::find_if(children.begin(), children.end(),
+                                    [](HWND child) { return ClassNameOf(child) == L"ClasslibLabel"; });
+    ASSERT_NE(scope, children.end());
+    ASSERT_EQ(WindowText(*scope), L"Registers for this user only") << "run this under LANG=en_US.UTF-8";
+    PaintNow(top);
+    EXPECT_TRUE(SaveWindowPicture(top, output + L"\\setup-english.bmp"));
+
+    // Closed by its title bar: the registry stays as it was.
+    ::PostMessageW(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(setup.WaitForExit(kTimeoutMs), std::optional<DWORD>(0));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "classlib/system/error_text.h"
 #include "classlib/system/unique_handle.h"
 #include "setup_tool/context_menu.h"
+#include "setup_tool/install_scope.h"
 #include "setup_tool/verb_keys.h"
 #include "tests/support/process.h"
 #include "tests/support/program_start.h"
@@ -26,9 +27,14 @@ using setup_tool::kDesktopBackgroundVerb;
 using setup_tool::kDirectoryBackgroundVerb;
 using setup_tool::kDirectoryVerb;
 using setup_tool::kDriveVerb;
+using setup_tool::TInstallScope;
 using setup_tool::VerbKeys;
 
 constexpr DWORD kExitTimeoutMs = 15000;
+// A user's own classes, and the machine's, which HKEY_CLASSES_ROOT writes reach.
+constexpr wchar_t kUserClasses[] = L"Software\\Classes";
+constexpr wchar_t kParents[][32] = {L"Directory\\Shell", L"Drive\\Shell", L"Directory\\Background\\Shell",
+                                    L"DesktopBackground\\Shell"};
 
 std::wstring ClassesRootString(const wchar_t* path) {
     return RegistryString(HKEY_CLASSES_ROOT, path).value_or(L"(none)");
@@ -37,6 +43,7 @@ std::wstring ClassesRootString(const wchar_t* path) {
 // The setup program's window and its controls, told apart by kind and caption.
 struct SetupWindow {
     HWND top = nullptr;
+    HWND scope = nullptr;
     HWND reg = nullptr;
     HWND unreg = nullptr;
     HWND letter = nullptr;
@@ -49,6 +56,7 @@ SetupWindow FindSetupWindow(const Process& setup) {
     for (HWND child : ChildWindows(window.top)) {
         const std::wstring kind = ClassNameOf(child);
         if (kind == L"ClasslibEdit") window.letter = child;
+        if (kind == L"ClasslibLabel") window.scope = child;
         if (kind != L"ClasslibButton") continue;
         const std::wstring caption = WindowText(child);
         if (caption == L"レジストリに登録") window.reg = child;
@@ -65,25 +73,54 @@ std::wstring CommandFor(const VerbKeys& verb, const std::wstring& folder) {
     return line;
 }
 
-// Every verb's menu text and command line, as they stand.
-std::vector<std::optional<std::wstring>> ReadVerbs() {
-    std::vector<std::optional<std::wstring>> values;
-    for (const VerbKeys& verb : kAllVerbs) {
-        values.push_back(RegistryString(HKEY_CLASSES_ROOT, verb.verb));
-        values.push_back(RegistryString(HKEY_CLASSES_ROOT, verb.command));
-    }
-    return values;
-}
-
 void Register(const wchar_t* letter, const std::wstring& setupExePath) {
     EXPECT_TRUE(setup_tool::RegisterContextMenu(letter, setupExePath).empty());
 }
 
+// Below a user's own classes key.
+std::wstring UserClassesPath(const wchar_t* path) { return std::wstring(kUserClasses) + L"\\" + path; }
+
+// Every verb key of one place as it stands.
+std::vector<std::optional<std::wstring>> ReadVerbs(HKEY root, const std::wstring& prefix) {
+    std::vector<std::optional<std::wstring>> values;
+    for (const VerbKeys& verb : kAllVerbs) {
+        values.push_back(RegistryString(root, prefix + verb.verb));
+        values.push_back(RegistryString(root, prefix + verb.command));
+    }
+    return values;
+}
+
+void ClickAndWait(Process& setup, HWND button) {
+    ::PostMessageW(button, BM_CLICK, 0, 0);
+    EXPECT_EQ(setup.WaitForExit(kExitTimeoutMs), std::optional<DWORD>(0));
+}
+
+// Both places are cleared before and after each test.
 class SetupProgram : public testing::Test {
 protected:
-    void SetUp() override { EXPECT_TRUE(setup_tool::UnregisterContextMenu().empty()); }
-    void TearDown() override { EXPECT_TRUE(setup_tool::UnregisterContextMenu().empty()); }
+    void SetUp() override { EXPECT_TRUE(setup_tool::UnregisterFor(TInstallScope::AllUsers).empty()); }
+    void TearDown() override { EXPECT_TRUE(setup_tool::UnregisterFor(TInstallScope::AllUsers).empty()); }
 };
+
+TEST(SetupManifest, AsksForTheHighestRightsTheUserHas) {
+    const classlib::UniqueModule image(::LoadLibraryExW(ProgramPath(kSetupExe).c_str(), nullptr,
+                                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    ASSERT_TRUE(image);
+    const HRSRC resource = ::FindResourceW(image.get(), MAKEINTRESOURCEW(1), RT_MANIFEST);
+    ASSERT_NE(resource, nullptr);
+    const HGLOBAL loaded = ::LoadResource(image.get(), resource);
+    ASSERT_NE(loaded, nullptr);
+    const std::string manifest(static_cast<const char*>(::LockResource(loaded)),
+                               ::SizeofResource(image.get(), resource));
+
+    const std::size_t element = manifest.find("<requestedExecutionLevel ");
+    ASSERT_NE(element, std::string::npos);
+    const std::size_t level = manifest.find(" level=\"", element);
+    ASSERT_LT(level, manifest.find('>', element));
+    const std::size_t value = level + std::char_traits<char>::length(" level=\"");
+    EXPECT_EQ(manifest.substr(value, manifest.find('"', value) - value), "highestAvailable");
+    EXPECT_EQ(manifest.find("<requestedExecutionLevel ", element + 1), std::string::npos);
+}
 
 TEST_F(SetupProgram, RegistersTheLetterAndExplorerStartsZoltOnTheFolder) {
     {
@@ -143,9 +180,76 @@ TEST_F(SetupProgram, RemoveDeletesEveryVerbAndNothingAboveThem) {
     EXPECT_EQ(setup.WaitForExit(kExitTimeoutMs), std::optional<DWORD>(0));
 
     for (const VerbKeys& verb : kAllVerbs) EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, verb.verb)) << verb.verb;
-    for (const wchar_t* parent :
-         {L"Directory\\Shell", L"Drive\\Shell", L"Directory\\Background\\Shell", L"DesktopBackground\\Shell"}) {
+    for (const wchar_t* parent : kParents) EXPECT_TRUE(RegistryKeyExists(HKEY_CLASSES_ROOT, parent)) << parent;
+}
+
+// Without elevation the verbs go to the user's own classes, written there and
+// not through HKEY_CLASSES_ROOT, which would reach the machine's; a verb for
+// all users stays as it was, through registration and removal.
+TEST_F(SetupProgram, AStandardUserRegistersAndRemovesForThemselvesOnly) {
+    Register(L"A", L"C:\\Elsewhere\\Setup_ZOLT.exe");
+    const auto allUsers = ReadVerbs(HKEY_CLASSES_ROOT, L"");
+    {
+        Process setup = StartProgramWithoutElevation(kSetupExe);
+        const SetupWindow window = FindSetupWindow(setup);
+        ASSERT_NE(window.scope, nullptr);
+        ASSERT_NE(window.reg, nullptr);
+        EXPECT_EQ(WindowText(window.scope), L"このユーザーだけに登録します");
+        const std::wstring letter = L"U";
+        ::SendMessageW(window.letter, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(letter.c_str()));
+        ClickAndWait(setup, window.reg);
+    }
+    const std::wstring zolt = Quoted(ProgramPath(kZoltExe));
+    for (const VerbKeys& verb : kAllVerbs) {
+        EXPECT_EQ(RegistryString(HKEY_CURRENT_USER, UserClassesPath(verb.verb)), L"ZOLT(&U)") << verb.verb;
+        EXPECT_EQ(RegistryString(HKEY_CURRENT_USER, UserClassesPath(verb.command)),
+                  zolt + L" " + Quoted(verb.placeholder))
+            << verb.command;
+    }
+    EXPECT_EQ(ReadVerbs(HKEY_CLASSES_ROOT, L""), allUsers);
+    EXPECT_EQ(ReadVerbs(HKEY_LOCAL_MACHINE, UserClassesPath(L"")), allUsers);
+
+    Process setup = StartProgramWithoutElevation(kSetupExe);
+    const SetupWindow window = FindSetupWindow(setup);
+    ASSERT_NE(window.unreg, nullptr);
+    ClickAndWait(setup, window.unreg);
+    for (const VerbKeys& verb : kAllVerbs) {
+        EXPECT_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, UserClassesPath(verb.verb))) << verb.verb;
+    }
+    for (const wchar_t* parent : kParents) {
+        EXPECT_TRUE(RegistryKeyExists(HKEY_CURRENT_USER, UserClassesPath(parent))) << parent;
+    }
+    EXPECT_EQ(ReadVerbs(HKEY_CLASSES_ROOT, L""), allUsers);
+}
+
+// An administrator's removal leaves no verb of ZOLT in their menus: neither
+// the machine's nor one they registered for themselves before.
+TEST_F(SetupProgram, AnAdministratorRegistersForAllUsersAndRemovesBothPlaces) {
+    {
+        Process setup = StartProgram(kSetupExe);
+        const SetupWindow window = FindSetupWindow(setup);
+        ASSERT_NE(window.scope, nullptr);
+        ASSERT_NE(window.reg, nullptr);
+        EXPECT_EQ(WindowText(window.scope), L"すべてのユーザーに登録します");
+        ClickAndWait(setup, window.reg);
+    }
+    for (const VerbKeys& verb : kAllVerbs) {
+        EXPECT_EQ(ClassesRootString(verb.verb), L"ZOLT(&R)") << verb.verb;
+        EXPECT_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, UserClassesPath(verb.verb))) << verb.verb;
+    }
+
+    EXPECT_TRUE(setup_tool::RegisterFor(TInstallScope::ThisUser, L"U", ProgramPath(kSetupExe)).empty());
+    Process setup = StartProgram(kSetupExe);
+    const SetupWindow window = FindSetupWindow(setup);
+    ASSERT_NE(window.unreg, nullptr);
+    ClickAndWait(setup, window.unreg);
+    for (const VerbKeys& verb : kAllVerbs) {
+        EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, verb.verb)) << verb.verb;
+        EXPECT_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, UserClassesPath(verb.verb))) << verb.verb;
+    }
+    for (const wchar_t* parent : kParents) {
         EXPECT_TRUE(RegistryKeyExists(HKEY_CLASSES_ROOT, parent)) << parent;
+        EXPECT_TRUE(RegistryKeyExists(HKEY_CURRENT_USER, UserClassesPath(parent))) << parent;
     }
 }
 
@@ -155,7 +259,7 @@ TEST_F(SetupProgram, TitleBarCloseWritesAndRemovesNothing) {
     for (const bool registered : {false, true}) {
         SCOPED_TRACE(registered ? "verb registered before" : "no verb before");
         if (registered) Register(L"R", L"C:\\Elsewhere\\Setup_ZOLT.exe");
-        const auto before = ReadVerbs();
+        const auto before = ReadVerbs(HKEY_CLASSES_ROOT, L"");
 
         Process setup = StartProgram(kSetupExe);
         const SetupWindow window = FindSetupWindow(setup);
@@ -165,7 +269,7 @@ TEST_F(SetupProgram, TitleBarCloseWritesAndRemovesNothing) {
         ::PostMessageW(window.top, WM_SYSCOMMAND, SC_CLOSE, 0);
         EXPECT_EQ(setup.WaitForExit(kExitTimeoutMs), std::optional<DWORD>(0));
 
-        EXPECT_EQ(ReadVerbs(), before);
+        EXPECT_EQ(ReadVerbs(HKEY_CLASSES_ROOT, L""), before);
         EXPECT_EQ(RegistryKeyExists(HKEY_CLASSES_ROOT, kDirectoryVerb.verb), registered);
     }
 }

@@ -12,13 +12,18 @@ namespace {
 constexpr DWORD kKillWaitMs = 5000;
 }  // namespace
 
-Process::Process(std::wstring commandLine) {
+Process::Process(std::wstring commandLine, HANDLE user) {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info{};
     // CreateProcessW may write into the command line, so it gets its own copy.
-    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
-        throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "CreateProcessW");
+    const BOOL started = user == nullptr ? ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                                            nullptr, nullptr, &startup, &info)
+                                         : ::CreateProcessAsUserW(user, nullptr, commandLine.data(), nullptr, nullptr,
+                                                                  FALSE, 0, nullptr, nullptr, &startup, &info);
+    if (!started) {
+        throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
+                                user == nullptr ? "CreateProcessW" : "CreateProcessAsUserW");
     }
     classlib::UniqueKernelHandle thread(info.hThread);
     process_.reset(info.hProcess);

@@ -13,8 +13,9 @@ namespace test_support {
 class Process {
 public:
     // Starts `commandLine` as given (program path quoted by the caller where
-    // needed). Throws std::system_error when the program cannot be started.
-    explicit Process(std::wstring commandLine);
+    // needed), with the primary token `user` when given. Throws
+    // std::system_error when the program cannot be started.
+    explicit Process(std::wstring commandLine, HANDLE user = nullptr);
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;

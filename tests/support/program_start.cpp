@@ -1,5 +1,8 @@
 #include "tests/support/program_start.h"
 
+#include <system_error>
+
+#include "classlib/system/unique_handle.h"
 #include "tests/support/pump_messages.h"
 #include "tests/support/window_driver.h"
 
@@ -11,6 +14,44 @@ std::wstring ProgramPath(const wchar_t* exeName) { return BinDir() + L"\\" + exe
 
 Process StartProgram(const wchar_t* exeName, const std::wstring& arguments) {
     return Process(Quoted(ProgramPath(exeName)) + (arguments.empty() ? L"" : L" " + arguments));
+}
+
+namespace {
+
+[[noreturn]] void ThrowLastError(const char* call) {
+    throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), call);
+}
+
+// A primary token without elevation: this process's own when it has none,
+// otherwise the limited one linked to it.
+classlib::UniqueKernelHandle StandardUserToken() {
+    classlib::UniqueKernelHandle own;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY | TOKEN_DUPLICATE, own.put()))
+        ThrowLastError("OpenProcessToken");
+    TOKEN_ELEVATION elevation{};
+    DWORD size = 0;
+    if (!::GetTokenInformation(own.get(), TokenElevation, &elevation, sizeof(elevation), &size))
+        ThrowLastError("GetTokenInformation");
+    classlib::UniqueKernelHandle linked;
+    HANDLE source = own.get();
+    if (elevation.TokenIsElevated != 0) {
+        TOKEN_LINKED_TOKEN link{};
+        if (!::GetTokenInformation(own.get(), TokenLinkedToken, &link, sizeof(link), &size))
+            ThrowLastError("GetTokenInformation");
+        linked.reset(link.LinkedToken);
+        source = linked.get();
+    }
+    classlib::UniqueKernelHandle primary;
+    if (!::DuplicateTokenEx(source, MAXIMUM_ALLOWED, nullptr, SecurityImpersonation, TokenPrimary, primary.put()))
+        ThrowLastError("DuplicateTokenEx");
+    return primary;
+}
+
+}  // namespace
+
+Process StartProgramWithoutElevation(const wchar_t* exeName) {
+    const classlib::UniqueKernelHandle user = StandardUserToken();
+    return Process(Quoted(ProgramPath(exeName)), user.get());
 }
 
 HWND ReadyWindow(DWORD pid, const wchar_t* windowClass, const wchar_t* focusClass) {

@@ -27,6 +27,10 @@ std::wstring ProgramPath(const wchar_t* exeName);
 // (nothing after it when empty).
 Process StartProgram(const wchar_t* exeName, const std::wstring& arguments = L"");
 
+// Starts the program as a standard user would run it: with the limited token
+// of an elevated test program, which no manifest raises again.
+Process StartProgramWithoutElevation(const wchar_t* exeName);
+
 // The program's visible top-level window of `windowClass` once the keyboard
 // focus of its thread lies on a control in it (of `focusClass`, when given):
 // the window is laid out and waits for the user. Null if not so yet.

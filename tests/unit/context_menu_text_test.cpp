@@ -94,12 +94,13 @@ TEST(OneCharacterTest, OnlyAWholeCharacterOrNothingCanBeRegistered) {
     }
 }
 
-TEST(FailureReportTest, NamesEveryKeyUnderClassesRootWithTheSystemsReason) {
+TEST(FailureReportTest, NamesEveryKeyWithTheSystemsReason) {
     const std::vector<setup_tool::KeyFailure> failures = {
-        {L"Drive\\Shell\\ZOLT", ERROR_ACCESS_DENIED}, {L"Drive\\Shell\\ZOLT\\command", ERROR_CHILD_MUST_BE_VOLATILE}};
+        {L"HKEY_CLASSES_ROOT\\Drive\\Shell\\ZOLT", ERROR_ACCESS_DENIED},
+        {L"HKEY_CURRENT_USER\\Software\\Classes\\Drive\\Shell\\ZOLT\\command", ERROR_CHILD_MUST_BE_VOLATILE}};
     const std::wstring reasons = L"\r\nHKEY_CLASSES_ROOT\\Drive\\Shell\\ZOLT（" +
                                  classlib::SystemErrorText(ERROR_ACCESS_DENIED) +
-                                 L"）\r\nHKEY_CLASSES_ROOT\\Drive\\Shell\\ZOLT\\command（" +
+                                 L"）\r\nHKEY_CURRENT_USER\\Software\\Classes\\Drive\\Shell\\ZOLT\\command（" +
                                  classlib::SystemErrorText(ERROR_CHILD_MUST_BE_VOLATILE) + L"）";
     EXPECT_EQ(setup_tool::FailureReport(setup_tool::KeyWork::kWrite, failures),
               L"レジストリ キーに書き込めません。" + reasons);

@@ -12,7 +12,7 @@
 #include "classlib/system/module_path.h"
 #include "classlib/ui/application.h"
 #include "classlib/ui/screen.h"
-#include "setup_tool/context_menu.h"
+#include "setup_tool/install_scope.h"
 #include "setup_tool/verb_keys.h"
 #include "tests/support/forced_ppi.h"
 #include "tests/support/modal_box.h"
@@ -23,6 +23,7 @@ namespace {
 
 using setup_tool::kDirectoryVerb;
 using setup_tool::kDriveVerb;
+using setup_tool::TInstallScope;
 using setup_tool::TSetupForm;
 using test_support::RegistryKeyExists;
 using test_support::RegistryString;
@@ -49,10 +50,12 @@ std::wstring OwnCommandLine() {
     return L"\"" + path.substr(0, path.find_last_of(L'\\') + 1) + L"ZOLT.exe\" \"%1\"";
 }
 
+// The tests below read what the buttons did below HKEY_CLASSES_ROOT, so the
+// form works for all users whatever the test program's rights.
 class SetupFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EXPECT_TRUE(setup_tool::UnregisterContextMenu().empty());
+        EXPECT_TRUE(setup_tool::UnregisterFor(TInstallScope::AllUsers).empty());
         classlib::Application().OnException = [this](classlib::TObject*, const std::wstring& message) {
             errors.push_back(message);
         };
@@ -61,6 +64,8 @@ protected:
 
     void OpenForm() {
         form.reset(classlib::CreateForm<TSetupForm>(nullptr));
+        initialScope = form->InstallScope();
+        form->SetInstallScope(TInstallScope::AllUsers);
         form->Show();
         ASSERT_TRUE(test_support::PumpMessagesUntil([&] { return ::GetFocus() == form->ButtonReg->Handle(); }))
             << "the focus is not on ButtonReg after opening";
@@ -69,7 +74,7 @@ protected:
     void TearDown() override {
         form.reset();
         classlib::Application().OnException = nullptr;
-        EXPECT_TRUE(setup_tool::UnregisterContextMenu().empty());
+        EXPECT_TRUE(setup_tool::UnregisterFor(TInstallScope::AllUsers).empty());
     }
 
     // Posts the key to the focused control and lets the application's loop
@@ -89,6 +94,7 @@ protected:
     int Scaled(int designPixels) const { return classlib::ScalePixels(designPixels, form->CurrentPPI()); }
 
     std::unique_ptr<TSetupForm> form;
+    TInstallScope initialScope = TInstallScope::ThisUser;
     std::vector<std::wstring> errors;
 };
 
@@ -104,6 +110,7 @@ TEST_P(SetupFormAtPPI, IsBuiltAsDesigned) {
     ASSERT_EQ(form->CurrentPPI(), GetParam());
     EXPECT_EQ(setup_tool::SetupForm, form.get());
     EXPECT_EQ(form->Name(), L"SetupForm");
+    EXPECT_EQ(initialScope, setup_tool::ScopeOfThisProcess());
     const HWND window = form->Handle();
     EXPECT_EQ(TextOf(window), L"ZOLT");
 
@@ -115,8 +122,8 @@ TEST_P(SetupFormAtPPI, IsBuiltAsDesigned) {
 
     RECT client{};
     ::GetClientRect(window, &client);
-    EXPECT_EQ(client.right, Scaled(144));
-    EXPECT_EQ(client.bottom, Scaled(84));
+    EXPECT_EQ(client.right, Scaled(176));
+    EXPECT_EQ(client.bottom, Scaled(104));
 
     // Centred in the work area.
     RECT frame{}, work{};
@@ -133,10 +140,11 @@ TEST_P(SetupFormAtPPI, IsBuiltAsDesigned) {
         RECT design;
     };
     const Expected controls[] = {
-        {"ButtonReg", form->ButtonReg, window, L"レジストリに登録", {0, 0, 144, 25}},
-        {"ButtonUnreg", form->ButtonUnreg, window, L"レジストリから削除", {0, 59, 144, 84}},
-        {"GroupBox1", form->GroupBox1, window, L"アクセラレータ文字", {0, 25, 144, 59}},
-        {"EditChar", form->EditChar, form->GroupBox1->Handle(), L"R", {2, 15, 142, 32}},
+        {"LabelScope", form->LabelScope, window, L"すべてのユーザーに登録します", {0, 0, 176, 20}},
+        {"ButtonReg", form->ButtonReg, window, L"レジストリに登録", {0, 20, 176, 45}},
+        {"ButtonUnreg", form->ButtonUnreg, window, L"レジストリから削除", {0, 79, 176, 104}},
+        {"GroupBox1", form->GroupBox1, window, L"アクセラレータ文字", {0, 45, 176, 79}},
+        {"EditChar", form->EditChar, form->GroupBox1->Handle(), L"R", {2, 15, 174, 32}},
     };
     for (const Expected& expected : controls) {
         const HWND control = expected.control->Handle();
@@ -167,6 +175,32 @@ TEST_P(SetupFormAtPPI, IsBuiltAsDesigned) {
         EXPECT_FALSE(button->Cancel());
     }
     EXPECT_TRUE(StyleOf(form->EditChar->Handle()) & ES_UPPERCASE);
+}
+
+// One line says whom the buttons work for, and it fits the window.
+TEST_F(SetupFormTest, ScopeLineSaysWhomTheButtonsWorkFor) {
+    const HWND label = form->LabelScope->Handle();
+    struct Case {
+        TInstallScope scope;
+        const wchar_t* text;
+    };
+    for (const Case& c : {Case{TInstallScope::AllUsers, L"すべてのユーザーに登録します"},
+                          Case{TInstallScope::ThisUser, L"このユーザーだけに登録します"}}) {
+        form->SetInstallScope(c.scope);
+        EXPECT_EQ(form->InstallScope(), c.scope);
+        const std::wstring text = TextOf(label);
+        EXPECT_EQ(text, c.text);
+
+        const classlib::UniqueMemoryDc dc(::CreateCompatibleDC(nullptr));
+        const auto font =
+            classlib::SelectInto(dc.get(), reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+        SIZE extent{};
+        ASSERT_TRUE(::GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent));
+        RECT client{};
+        ::GetClientRect(label, &client);
+        EXPECT_LE(extent.cx, client.right) << "the line is cut off";
+        EXPECT_LE(extent.cy, client.bottom) << "the line is cut off";
+    }
 }
 
 TEST_F(SetupFormTest, TabCyclesButtonsThenFieldAndSelectsTheLetter) {

@@ -1,0 +1,30 @@
+// Ids of the texts of ZOLT in its string tables (texts.rc), one table per
+// language. Plain defines: the resource compiler reads them too.
+#pragma once
+
+#define ZOLT_TEXT_FIRST 512
+#define IDS_ZOLT_OPTIONS 512
+// The caption of BtnMany offers the other mode, so it names the mode.
+#define IDS_ZOLT_OFFER_MULTIPLE 513
+#define IDS_ZOLT_OFFER_SINGLE 514
+#define IDS_ZOLT_OK_SINGLE 515
+#define IDS_ZOLT_OK_MULTIPLE 516
+#define IDS_ZOLT_CANCEL_SINGLE 517
+#define IDS_ZOLT_CANCEL_MULTIPLE 518
+#define IDS_ZOLT_ALWAYS_ON_TOP 519
+// Why OK is disabled
+#define IDS_ZOLT_TARGET_MISSING 520
+#define IDS_ZOLT_FOLDER_EXISTS 521
+#define IDS_ZOLT_EMPTY_LINE 522
+// %1 the character
+#define IDS_ZOLT_FORBIDDEN_CHARACTER 523
+#define IDS_ZOLT_DOUBLED_SEPARATOR 524
+#define IDS_ZOLT_LEADING_SEPARATOR 525
+#define IDS_ZOLT_ONLY_SPACES 526
+// %1 the line's number, %2 the reason
+#define IDS_ZOLT_LINE_REASON 527
+// The folders that could not be made: %1 their paths, a line each
+#define IDS_ZOLT_CANNOT_CREATE 528
+// %1 how many paths are not listed
+#define IDS_ZOLT_MORE_FAILURES 529
+#define ZOLT_TEXT_LAST 529

@@ -1,0 +1,28 @@
+#pragma once
+// Whom the setup registers the verbs for: everyone on the machine, or the
+// user who runs it.
+#include <windows.h>
+
+#include <string_view>
+#include <vector>
+
+#include "setup_tool/context_menu.h"
+
+namespace setup_tool {
+
+enum class TInstallScope { AllUsers, ThisUser };
+
+// All users when the process runs elevated; this user otherwise, and when
+// the system cannot say.
+TInstallScope ScopeOfThisProcess();
+
+// For all users the verbs go below HKEY_CLASSES_ROOT; for this user below
+// HKEY_CURRENT_USER\Software\Classes, opened there and never reached through
+// HKEY_CLASSES_ROOT. The failures name their keys in full.
+[[nodiscard]] std::vector<KeyFailure> RegisterFor(TInstallScope scope, std::wstring_view accelerator,
+                                                  std::wstring_view setupExePath);
+// Removes what the scope registers. An administrator's removal takes their
+// own per-user verbs too, so that none of ZOLT stays in their menus.
+[[nodiscard]] std::vector<KeyFailure> UnregisterFor(TInstallScope scope);
+
+}  // namespace setup_tool
