@@ -1,8 +1,7 @@
 #include "classlib/system/error_text.h"
 
-#include "classlib/system/growing_buffer.h"
-
 #include "classlib/res/text_ids.h"
+#include "classlib/system/growing_buffer.h"
 #include "classlib/system/ui_text.h"
 
 namespace classlib {
