@@ -1,6 +1,6 @@
 #include "folder_tool/name_verdict.h"
 
-#include "classlib/system/ui_text.h"
+#include "classlib/system/program_text.h"
 #include "folder_tool/folder_name_rules.h"
 #include "folder_tool/res/text_ids.h"
 

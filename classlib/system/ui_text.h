@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "classlib/system/program_text.h"
 #include "classlib/text/text_format.h"
 #include "classlib/text/ui_language.h"
 
@@ -21,10 +22,5 @@ LANGID TableLanguageId(TUiLanguage language);
 // The text with the id in the table of the language among the resources of
 // `module`; empty when that table has none.
 std::wstring TableText(HMODULE module, TUiLanguage language, unsigned id);
-
-// The program's text with the id in the user's language, with its
-// placeholders filled in (FormatText).
-std::wstring UiText(unsigned id);
-std::wstring UiText(unsigned id, std::initializer_list<std::wstring_view> arguments);
 
 }  // namespace classlib

@@ -63,10 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::wstring& line : lines) everyLine = everyLine && SingleAccepted(line, exists);
     Require(list.Acceptable == everyLine, "a list is accepted exactly when the target exists and each line is");
     if (!list.Acceptable && targetExists) {
-        // The reason names the first line that is refused.
+        // The first line that is refused is named, for the reason that a
+        // single name gives.
         std::size_t first = 0;
         while (SingleAccepted(lines[first], exists)) ++first;
-        Require(list.Reason.starts_with(std::to_wstring(first + 1) + L" 行目: "), "the first bad line is named");
+        if (!lines[first].empty()) {
+            const std::wstring reason = JudgeSingleName(kTarget, lines[first], exists).Reason;
+            Require(list.Reason == BadLineVerdict(static_cast<int>(first + 1), reason).Reason,
+                    "the first bad line is named with the reason a single name gives");
+        }
     }
     return 0;
 }
