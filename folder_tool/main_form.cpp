@@ -338,6 +338,8 @@ void TMainForm::BtnOKClick(TObject*) {
     // Whatever pressed OK (another program can click the disabled button or
     // post its notice), the input is judged again against the disk as it is
     // now: a target removed meanwhile is never made again.
+    // The keystrokes' watch must not hold a target removed from outside.
+    targetWatch_.Stop();
     if (const TNameVerdict verdict = JudgeInputAfresh(); !verdict.Acceptable) {
         ApplyVerdict(verdict);
         return;

@@ -17,6 +17,12 @@ bool TFolderChangeWatch::ChangedSinceLastCall(const std::wstring& folder) {
     return true;
 }
 
+void TFolderChangeWatch::Stop() {
+    watching_ = false;
+    inFolder_ = UniqueChangeNotification();
+    inParent_ = UniqueChangeNotification();
+}
+
 bool TFolderChangeWatch::Signalled() const {
     // One look at both: a keystroke pays for one call into the system.
     const HANDLE handles[] = {inFolder_.get(), inParent_.get()};

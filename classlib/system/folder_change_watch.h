@@ -16,6 +16,9 @@ public:
     // last call a folder directly in it, or the folder itself, has been
     // made, removed or renamed. Changes deeper down do not count.
     bool ChangedSinceLastCall(const std::wstring& folder);
+    // Closes the watch: an open handle keeps a removed folder pending
+    // deletion, so that it still looks present. The next call watches again.
+    void Stop();
 
 private:
     void Watch(const std::wstring& folder);

@@ -845,8 +845,11 @@ TEST_F(MainWindow, FailureBoxFitsTheScreenWithLongNames) {
     for (size_t start = 0, end; (end = box.Text.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
         lines.push_back(box.Text.substr(start, end - start));
     ASSERT_EQ(lines.size(), ends.size());
+    // The scratch folder's name grows with the process id, so only its
+    // folder's start is sure to stay whole ahead of the ellipsis.
+    const std::wstring start = scratch_.Path().substr(0, scratch_.Path().find_last_of(L'\\') + 1);
     for (size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i].substr(0, scratch_.Path().size()), scratch_.Path());
+        EXPECT_EQ(lines[i].substr(0, start.size()), start);
         EXPECT_NE(lines[i].find(L'\u2026'), std::wstring::npos);
         EXPECT_EQ(lines[i].substr(lines[i].size() - ends[i].size()), ends[i]);
     }
