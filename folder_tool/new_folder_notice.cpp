@@ -2,7 +2,7 @@
 
 #include <shlobj.h>
 
-#include <unordered_set>
+#include <set>
 #include <utility>
 
 #include "folder_tool/folder_creation.h"
@@ -23,12 +23,12 @@ std::wstring FullPath(const std::wstring& path) {
     return full;
 }
 
-// The folder that holds `path`; a drive's root keeps its backslash (D: alone
-// names the drive's current folder).
-std::wstring ParentOf(const std::wstring& path) {
-    std::wstring parent = path.substr(0, path.find_last_of(L'\\'));
-    if (!parent.empty() && parent.back() == L':') parent += L'\\';
-    return parent;
+// The folder that holds `path`, a part of it; a drive's root keeps its
+// backslash (D: alone names the drive's current folder).
+std::wstring_view ParentOf(std::wstring_view path) {
+    const size_t last = path.find_last_of(L'\\');
+    if (last == std::wstring_view::npos) return path;
+    return path.substr(0, last > 0 && path[last - 1] == L':' ? last + 1 : last);
 }
 
 }  // namespace
@@ -57,12 +57,12 @@ void TNewFolderNotice::Finish() {
         // told as one update of each folder that received new ones. A folder
         // made here itself is new to every window, and is shown with its
         // parent's update.
-        const std::unordered_set<std::wstring> made(made_.begin(), made_.end());
-        std::unordered_set<std::wstring> updated;
+        const std::set<std::wstring_view> made(made_.begin(), made_.end());
+        std::set<std::wstring_view> updated;
         for (const std::wstring& path : made_) {
-            std::wstring parent = ParentOf(path);
+            const std::wstring_view parent = ParentOf(path);
             if (made.count(parent) == 0 && updated.insert(parent).second)
-                notices.emplace_back(SHCNE_UPDATEDIR, std::move(parent));
+                notices.emplace_back(SHCNE_UPDATEDIR, std::wstring(parent));
         }
     }
     made_.clear();
