@@ -631,6 +631,21 @@ TEST_F(MainWindow, ListSeesFoldersMadeAndRemovedOnDiskOnceTheChangeArrives) {
         EXPECT_EQ(form.BtnOK->Enabled(), step.reason[0] == L'\0');
         EXPECT_EQ(ShownReason(form), step.reason);
     }
+
+    // OK judges from the disk as it is: a folder made a moment ago counts
+    // before its change has arrived.
+    {
+        const FolderChangeArrival arrival(target);
+        ASSERT_TRUE(::RemoveDirectoryW((target + L"\\b").c_str()));
+        ASSERT_TRUE(arrival.Wait());
+    }
+    typeInFirstLine();
+    ASSERT_TRUE(form.BtnOK->Enabled());
+    ASSERT_TRUE(::CreateDirectoryW((target + L"\\b").c_str(), nullptr));
+    form.BtnOK->Click();
+    EXPECT_TRUE(WindowShown());
+    EXPECT_EQ(ShownReason(form), L"2 行目: 同じ名前のフォルダーがあります");
+    EXPECT_EQ(SubFolders(target), std::vector<std::wstring>{L"b"});
 }
 
 TEST_F(MainWindow, ReasonBalloonInSingleNameMode) {
