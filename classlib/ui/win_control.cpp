@@ -163,8 +163,8 @@ void TWinControl::RecreateWnd() {
 
 void TWinControl::SetParent(TWinControl* parent) {
     if (parent == Parent()) return;
-    // The window belongs to the old parent; the control gets a new one as a
-    // window is always made (Handle).
+    // The window belongs to the old parent. A new one is made as any window
+    // is: by the form's pass before it shows, or by Handle.
     if (HandleAllocated()) DestroyHandle();
     TControl::SetParent(parent);
     if (parent != nullptr && ParentFont()) SetParentFont(true);
