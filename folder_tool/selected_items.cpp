@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "classlib/system/ui_text.h"
+#include "classlib/system/program_text.h"
 #include "folder_tool/folder_creation.h"
 #include "folder_tool/folder_name_rules.h"
 #include "folder_tool/folder_selection.h"
