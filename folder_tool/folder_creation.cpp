@@ -24,11 +24,15 @@ bool CreateOne(const std::wstring& path, const CreationFailedFn& onFailure, cons
 
 }  // namespace
 
-bool CreateNamedFolder(std::wstring_view target, std::wstring_view name, const CreationFailedFn& onFailure,
-                       const classlib::FolderMadeFn& onMade) {
+std::wstring NamedFolderPath(std::wstring_view target, std::wstring_view name) {
     std::wstring path = BasePrefix(target);
     path.append(name);
-    return CreateOne(path, onFailure, onMade);
+    return path;
+}
+
+bool CreateNamedFolder(std::wstring_view target, std::wstring_view name, const CreationFailedFn& onFailure,
+                       const classlib::FolderMadeFn& onMade) {
+    return CreateOne(NamedFolderPath(target, name), onFailure, onMade);
 }
 
 bool CreateListedFolders(std::wstring_view target, std::wstring_view text, const CreationFailedFn& onFailure,
@@ -52,15 +56,20 @@ std::wstring_view NameDirectlyIn(std::wstring_view target, std::wstring_view pat
     return name.find(L'\\') == std::wstring_view::npos ? name : std::wstring_view{};
 }
 
-std::wstring CreationFailedText(const std::vector<std::wstring>& paths, int maxLineWidth,
-                                const classlib::TextWidthFn& width) {
+std::wstring PathListText(unsigned textId, const std::vector<std::wstring>& paths, int maxLineWidth,
+                          const classlib::TextWidthFn& width) {
     std::wstring lines;
     const size_t listed = paths.size() < kListedFailures ? paths.size() : kListedFailures;
     for (size_t i = 0; i < listed; ++i)
         lines += (i > 0 ? L"\r\n" : L"") + classlib::ElideMiddle(paths[i], maxLineWidth, width);
     if (paths.size() > listed)
         lines += L"\r\n" + classlib::UiText(IDS_ZOLT_MORE_FAILURES, {std::to_wstring(paths.size() - listed)});
-    return classlib::UiText(IDS_ZOLT_CANNOT_CREATE, {lines});
+    return classlib::UiText(textId, {lines});
+}
+
+std::wstring CreationFailedText(const std::vector<std::wstring>& paths, int maxLineWidth,
+                                const classlib::TextWidthFn& width) {
+    return PathListText(IDS_ZOLT_CANNOT_CREATE, paths, maxLineWidth, width);
 }
 
 }  // namespace folder_tool

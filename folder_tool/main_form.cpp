@@ -19,6 +19,7 @@
 #include "folder_tool/new_folder_notice.h"
 #include "folder_tool/res/text_ids.h"
 #include "folder_tool/shell_folder_windows.h"
+#include "folder_tool/start_selection.h"
 
 namespace folder_tool {
 
@@ -140,9 +141,19 @@ void TMainForm::ReadDescription() {
     DropDst = NewComponent<components::TDropDst>(L"DropDst");
     DropDst->OnFileDrop = BindEvent(this, &TMainForm::DropDstFileDrop);
     DropDst->SetTarget(components::htForm);
+
+    // Shown only in the mode for selected items; hidden, it has no window.
+    EditItems = NewComponent<TEdit>(L"EditItems");
+    EditItems->SetParent(this);
+    EditItems->SetAlign(alTop);
+    EditItems->SetBounds(0, 40, 632, 20);
+    EditItems->SetTabOrder(4);
+    EditItems->SetReadOnly(true);
+    EditItems->SetTabStop(false);
+    EditItems->SetVisible(false);
 }
 
-bool TMainForm::IsSingleNameMode() const { return singleNameMode_; }
+bool TMainForm::IsSingleNameMode() const { return entryMode_ != emMultiple; }
 
 void TMainForm::FormCreate(TObject*) {
     {
@@ -155,12 +166,15 @@ void TMainForm::FormCreate(TObject*) {
 
         MeasureSingleNameHeight();
         ApplyEntryMode(true);
+        if (const std::vector<std::wstring> items = TakeStartSelection(); !items.empty()) OpenOnSelection(items);
     }
-    EditPath->SetText(ParamStr(1));
+    EditPath->SetText(MSelection ? MSelection->Items().Parent : ParamStr(1));
     // Applying the top-most choice shows the window: done once it is laid out
     // and has its path, so the changes above cost no redrawing of a visible
     // window.
     PPMostTopClick(PPMostTop);
+    // Items that cannot move together say so before anything is typed.
+    if (MSelection) ReevaluateOk();
 
     FindExplorer();
 }
@@ -262,7 +276,8 @@ void TMainForm::WriteWindowSettings() {
 }
 
 void TMainForm::EditDirChange(TObject*) {
-    ApplyVerdict(JudgeSingleName(EditPath->Text(), EditDir->Text(), DirectoryExists));
+    ApplyVerdict(entryMode_ == emSelectedItems ? MSelection->Judge(EditDir->Text())
+                                               : JudgeSingleName(EditPath->Text(), EditDir->Text(), DirectoryExists));
 }
 
 void TMainForm::MemoDirChange(TObject*) {
@@ -273,8 +288,11 @@ void TMainForm::MemoDirChange(TObject*) {
 }
 
 TNameVerdict TMainForm::JudgeInputAfresh() const {
-    return IsSingleNameMode() ? JudgeSingleName(EditPath->Text(), EditDir->Text(), DirectoryExists)
-                              : JudgeNameList(EditPath->Text(), MemoDir->Text(), DirectoryExists);
+    switch (entryMode_) {
+        case emSelectedItems: return MSelection->Judge(EditDir->Text());
+        case emMultiple: return JudgeNameList(EditPath->Text(), MemoDir->Text(), DirectoryExists);
+        default: return JudgeSingleName(EditPath->Text(), EditDir->Text(), DirectoryExists);
+    }
 }
 
 void TMainForm::ApplyVerdict(const TNameVerdict& verdict) {
@@ -301,13 +319,14 @@ void TMainForm::HideReason() {
 void TMainForm::BtnManyClick(TObject*) { ApplyEntryMode(!IsSingleNameMode()); }
 
 void TMainForm::MeasureSingleNameHeight() {
-    MHeight = HeightForClientHeight(EditPath->Height() + EditDir->Height() + PanelBtn->Height());
+    const int itemsLine = EditItems->Visible() ? EditItems->Height() : 0;
+    MHeight = HeightForClientHeight(EditPath->Height() + EditDir->Height() + itemsLine + PanelBtn->Height());
 }
 
 void TMainForm::ApplyEntryMode(bool singleName) {
     const TAlignLock layout(*this);
     HideReason();
-    singleNameMode_ = singleName;
+    entryMode_ = singleName ? emSingleName : emMultiple;
     BtnMany->SetCaption(UiText(singleName ? IDS_ZOLT_OFFER_MULTIPLE : IDS_ZOLT_OFFER_SINGLE));
     EditDir->Clear();  // re-evaluates OK with an empty name: disabled
     {
@@ -346,12 +365,13 @@ void TMainForm::BtnOKClick(TObject*) {
     }
     {
         const RaisedFlag running(okRunning_);
-        CreateFolders();
+        if (!CreateFolders()) return;
     }
     Close();
 }
 
-void TMainForm::CreateFolders() {
+bool TMainForm::CreateFolders() {
+    if (entryMode_ == emSelectedItems) return MoveSelection();
     const std::wstring target = EditPath->Text();
     std::vector<std::wstring> failed;
     const auto onFailure = [&failed](const std::wstring& path) { failed.push_back(path); };
@@ -368,6 +388,7 @@ void TMainForm::CreateFolders() {
     }
     if (created && MExp != nullptr) PostExplorerRefresh(MExp);
     SelectInExplorer(target, notice.FirstNameInTarget(), MExp);
+    return true;
 }
 
 void TMainForm::BtnCancelClick(TObject*) { Close(); }
@@ -381,6 +402,8 @@ void TMainForm::BtnOptionClick(TObject*) {
 void TMainForm::PPMostTopClick(TObject*) { desktop_util::SetTopMost(Handle(), PPMostTop->Checked()); }
 
 void TMainForm::DropDstFileDrop(TObject*, const TStrings& Files, int, int) {
+    // The selected items decide the folder; a drop cannot change it.
+    if (entryMode_ == emSelectedItems) return;
     EditPath->Clear();
     if (Files.Count() > 0 && DirectoryExists(Files[0])) {
         EditPath->SetText(Files[0]);

@@ -3,6 +3,10 @@
 // names, and the buttons.
 #include <windows.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "classlib/system/folder_change_watch.h"
 #include "classlib/text/string_list.h"
 #include "classlib/ui/balloon_hint.h"
@@ -14,10 +18,15 @@
 #include "components/dropdst.h"
 #include "folder_tool/name_list_judge.h"
 #include "folder_tool/name_verdict.h"
+#include "folder_tool/selection_move.h"
 
 namespace folder_tool {
 
 using classlib::TObject;
+
+// What the window takes: one name, a list of names, or the name of a new
+// folder that the items selected in Explorer move into.
+enum TEntryMode { emSingleName, emMultiple, emSelectedItems };
 
 class TMainForm : public classlib::TForm {
 public:
@@ -35,6 +44,8 @@ public:
     classlib::TPopupMenu* PPMenu = nullptr;
     classlib::TMenuItem* PPMostTop = nullptr;
     components::TDropDst* DropDst = nullptr;
+    // Says what OK moves; shown only in the mode for selected items.
+    classlib::TEdit* EditItems = nullptr;
     // Says why OK is disabled, at the name field or the list.
     classlib::TBalloonHint BalloonReason;
 
@@ -42,8 +53,15 @@ public:
     HWND MExp = nullptr;
     // Outer window height in single-name mode, at the current scale.
     int MHeight = 0;
+    // The items that OK moves into the new folder, in the mode for selected
+    // items; null in the other modes.
+    std::unique_ptr<TSelectionMove> MSelection;
 
-    // The entry mode, which ApplyEntryMode alone sets; the captions follow it.
+    // The entry mode, which ApplyEntryMode and OpenOnSelection alone set; the
+    // captions follow it.
+    TEntryMode EntryMode() const { return entryMode_; }
+    // One name is typed in the name field: single-name mode, or the mode for
+    // selected items.
     bool IsSingleNameMode() const;
 
     void FormCreate(TObject* Sender);
@@ -72,8 +90,14 @@ private:
     // MHeight from the fields and the buttons as they are now, inside the
     // frame the system gives at the window's DPI.
     void MeasureSingleNameHeight();
-    // Creates the folders, tells the shell and reports what failed.
-    void CreateFolders();
+    // The mode for selected items: the path line shows their folder, a line
+    // says what moves, and there is no list to switch to.
+    void OpenOnSelection(const std::vector<std::wstring>& items);
+    // Creates the folders (or, for selected items, the folder and moves the
+    // items), tells the shell and reports what failed. False when nothing
+    // was done because the input is refused.
+    bool CreateFolders();
+    bool MoveSelection();
     // Remembers the Explorer window that lay behind the program, if any.
     void FindExplorer();
     void ReevaluateOk();
@@ -84,7 +108,7 @@ private:
     void ShowReason();
     void HideReason();
 
-    bool singleNameMode_ = true;
+    TEntryMode entryMode_ = emSingleName;
     bool okRunning_ = false;
     bool settingsWritten_ = false;
     // The list's verdict kept from change to change, and the watch that says

@@ -5,23 +5,12 @@
 #include <set>
 #include <utility>
 
+#include "classlib/system/folder_utils.h"
 #include "folder_tool/folder_creation.h"
 
 namespace folder_tool {
 
 namespace {
-
-// The path with "." and ".." resolved as the file system resolved them when
-// it made the folder; the shell does not resolve them itself.
-std::wstring FullPath(const std::wstring& path) {
-    const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (size == 0) return path;
-    std::wstring full(size, L'\0');
-    const DWORD length = ::GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
-    if (length == 0 || length >= size) return path;
-    full.resize(length);
-    return full;
-}
 
 // The folder that holds `path`, a part of it; a drive's root keeps its
 // backslash (D: alone names the drive's current folder).
@@ -34,7 +23,9 @@ std::wstring_view ParentOf(std::wstring_view path) {
 }  // namespace
 
 void SendShellNotice(LONG event, const std::wstring& path, bool flush) {
-    ::SHChangeNotify(event, SHCNF_PATHW | (flush ? SHCNF_FLUSHNOWAIT : 0), FullPath(path).c_str(), nullptr);
+    // The shell does not resolve "." and ".." itself.
+    ::SHChangeNotify(event, SHCNF_PATHW | (flush ? SHCNF_FLUSHNOWAIT : 0), classlib::ExpandFileName(path).c_str(),
+                     nullptr);
 }
 
 TNewFolderNotice::TNewFolderNotice(std::wstring target, ShellNoticeFn send)

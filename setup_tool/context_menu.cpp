@@ -1,35 +1,56 @@
 #include "setup_tool/context_menu.h"
 
+#include <initializer_list>
+
 #include "classlib/system/registry.h"
+#include "classlib/system/ui_text.h"
+#include "setup_tool/res/text_ids.h"
 #include "setup_tool/verb_keys.h"
 
 namespace setup_tool {
 
 namespace {
 
-void WriteDefaultValue(classlib::TRegistry& registry, const wchar_t* path, const std::wstring& value,
-                       std::vector<KeyFailure>& failures) {
+struct NamedValue {
+    const wchar_t* name;  // empty: the default value
+    std::wstring data;
+};
+
+// One open of the key for all its values; the key is named once however
+// many of them fail.
+void WriteValues(classlib::TRegistry& registry, const wchar_t* path, std::initializer_list<NamedValue> values,
+                 std::vector<KeyFailure>& failures) {
     if (!registry.OpenKey(path, true)) {
         failures.push_back({path, registry.LastError()});
         return;
     }
-    try {
-        registry.WriteString(L"", value);
-    } catch (const classlib::ERegistryException& error) {
-        failures.push_back({path, error.ErrorCode()});
+    for (const NamedValue& value : values) {
+        try {
+            registry.WriteString(value.name, value.data);
+        } catch (const classlib::ERegistryException& error) {
+            failures.push_back({path, error.ErrorCode()});
+            break;
+        }
     }
     registry.CloseKey();
 }
 
-// Opening with full access is the existence test; a verb that is not there
+// Opening with full access is the existence test; a key that is not there
 // has nothing to remove, but one that cannot be opened is one we failed to.
-void RemoveVerb(classlib::TRegistry& registry, const wchar_t* path, std::vector<KeyFailure>& failures) {
+void RemoveKey(classlib::TRegistry& registry, const wchar_t* path, std::vector<KeyFailure>& failures) {
     if (!registry.OpenKey(path, false)) {
         if (registry.LastError() != ERROR_FILE_NOT_FOUND) failures.push_back({path, registry.LastError()});
         return;
     }
     registry.CloseKey();
     if (!registry.DeleteKey(path)) failures.push_back({path, registry.LastError()});
+}
+
+// The folder of the setup program, ending in its separator; empty when the
+// path has none.
+std::wstring_view FolderOf(std::wstring_view path) {
+    const std::size_t cut = path.find_last_of(L"\\:");
+    return cut == std::wstring_view::npos ? std::wstring_view{} : path.substr(0, cut + 1);
 }
 
 }  // namespace
@@ -42,33 +63,47 @@ std::wstring MenuText(std::wstring_view accelerator) {
 }
 
 std::wstring CommandLine(std::wstring_view setupExePath, std::wstring_view placeholder) {
-    const std::size_t cut = setupExePath.find_last_of(L"\\:");
-    const std::wstring_view folder =
-        cut == std::wstring_view::npos ? std::wstring_view{} : setupExePath.substr(0, cut + 1);
-    std::wstring line = L"\"";
-    line += folder;
-    line += L"ZOLT.exe\" \"";
+    std::wstring line = ServerCommand(setupExePath);
+    line += L" \"";
     line += placeholder;
     line += L'"';
     return line;
 }
 
+std::wstring ServerCommand(std::wstring_view setupExePath) {
+    std::wstring line = L"\"";
+    line += FolderOf(setupExePath);
+    line += L"ZOLT.exe\"";
+    return line;
+}
+
 std::vector<KeyFailure> RegisterContextMenu(std::wstring_view accelerator, std::wstring_view setupExePath, HKEY root) {
     const std::wstring menuText = MenuText(accelerator);
+    const std::wstring selectionMenuText = classlib::UiText(IDS_SETUP_SELECTION_MENU);
     classlib::TRegistry registry(root);
     std::vector<KeyFailure> failures;
     for (const VerbKeys& verb : kAllVerbs) {
-        WriteDefaultValue(registry, verb.verb, menuText, failures);
-        WriteDefaultValue(registry, verb.command, CommandLine(setupExePath, verb.placeholder), failures);
+        WriteValues(registry, verb.verb, {{L"", menuText}}, failures);
+        WriteValues(registry, verb.command, {{L"", CommandLine(setupExePath, verb.placeholder)}}, failures);
+    }
+    // The class before the verbs that name it.
+    WriteValues(registry, kSelectionClassKey, {{L"", L"ZOLT"}}, failures);
+    WriteValues(registry, kSelectionServerKey, {{L"", ServerCommand(setupExePath)}}, failures);
+    for (const SelectionVerbKeys& verb : kAllSelectionVerbs) {
+        WriteValues(registry, verb.verb, {{L"", selectionMenuText}, {L"MultiSelectModel", L"Player"}}, failures);
+        WriteValues(registry, verb.dropTarget, {{L"CLSID", kSelectionClassId}}, failures);
     }
     return failures;
 }
 
-// Only the verb keys go; "Directory\Shell" and the other parents belong to others.
+// Only the verb and class keys go; "Directory\Shell", "CLSID" and the other
+// parents belong to others.
 std::vector<KeyFailure> UnregisterContextMenu(HKEY root) {
     classlib::TRegistry registry(root);
     std::vector<KeyFailure> failures;
-    for (const VerbKeys& verb : kAllVerbs) RemoveVerb(registry, verb.verb, failures);
+    for (const VerbKeys& verb : kAllVerbs) RemoveKey(registry, verb.verb, failures);
+    for (const SelectionVerbKeys& verb : kAllSelectionVerbs) RemoveKey(registry, verb.verb, failures);
+    RemoveKey(registry, kSelectionClassKey, failures);
     return failures;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The Explorer verb that starts ZOLT on a folder, a drive, or the background
-// of an open folder or the desktop.
+// of an open folder or the desktop, and the command that hands ZOLT the
+// selected files and folders through its class.
 #include <windows.h>
 
 #include <string>
@@ -21,6 +22,9 @@ std::wstring MenuText(std::wstring_view accelerator);
 
 // Quoted ZOLT.exe beside the setup program, then the quoted placeholder.
 std::wstring CommandLine(std::wstring_view setupExePath, std::wstring_view placeholder);
+
+// Quoted ZOLT.exe beside the setup program: how COM starts ZOLT's class.
+std::wstring ServerCommand(std::wstring_view setupExePath);
 
 // Both work below `root` (HKEY_CLASSES_ROOT but in tests), attempt every key
 // whatever happened to the ones before, and return the keys that failed.

@@ -1,5 +1,5 @@
 #pragma once
-// Where Explorer looks for the verb, below HKEY_CLASSES_ROOT.
+// Where Explorer looks for the verbs, below HKEY_CLASSES_ROOT.
 
 namespace setup_tool {
 
@@ -20,5 +20,23 @@ inline constexpr VerbKeys kDesktopBackgroundVerb{L"DesktopBackground\\Shell\\ZOL
 
 // In the order they are written.
 inline constexpr VerbKeys kAllVerbs[] = {kDirectoryVerb, kDriveVerb, kDirectoryBackgroundVerb, kDesktopBackgroundVerb};
+
+// The command on selected files and folders: Explorer drops the whole
+// selection on the class below, whatever its number of items ("Player").
+struct SelectionVerbKeys {
+    const wchar_t* verb;        // default value: the menu text; MultiSelectModel
+    const wchar_t* dropTarget;  // CLSID: the class that takes the drop
+};
+
+inline constexpr SelectionVerbKeys kFileSelectionVerb{L"*\\Shell\\ZOLTSelection",
+                                                      L"*\\Shell\\ZOLTSelection\\DropTarget"};
+inline constexpr SelectionVerbKeys kFolderSelectionVerb{L"Directory\\Shell\\ZOLTSelection",
+                                                        L"Directory\\Shell\\ZOLTSelection\\DropTarget"};
+inline constexpr SelectionVerbKeys kAllSelectionVerbs[] = {kFileSelectionVerb, kFolderSelectionVerb};
+
+// The class, served by ZOLT.exe itself: COM starts it with -Embedding.
+inline constexpr wchar_t kSelectionClassId[] = L"{56F1BB29-B75B-45E9-964C-692830CE1DE4}";
+inline constexpr wchar_t kSelectionClassKey[] = L"CLSID\\{56F1BB29-B75B-45E9-964C-692830CE1DE4}";
+inline constexpr wchar_t kSelectionServerKey[] = L"CLSID\\{56F1BB29-B75B-45E9-964C-692830CE1DE4}\\LocalServer32";
 
 }  // namespace setup_tool

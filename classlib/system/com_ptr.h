@@ -1,8 +1,9 @@
 #pragma once
 // Owners for COM: one move-only pointer template that releases its
-// interface, and the apartment of the calling thread.
+// interface, a storage medium, and the apartment of the calling thread.
 #include <windows.h>
 #include <objbase.h>
+#include <ole2.h>
 
 #include <utility>
 
@@ -49,6 +50,29 @@ public:
 
 private:
     Interface* value_ = nullptr;
+};
+
+// A storage medium that a data object handed out, released once.
+class StorageMedium {
+public:
+    StorageMedium() noexcept = default;
+    ~StorageMedium() { reset(); }
+    StorageMedium(const StorageMedium&) = delete;
+    StorageMedium& operator=(const StorageMedium&) = delete;
+
+    const STGMEDIUM& get() const noexcept { return medium_; }
+    void reset() noexcept {
+        if (medium_.tymed != TYMED_NULL) ::ReleaseStgMedium(&medium_);
+        medium_ = {};
+    }
+    // For IDataObject::GetData, which fills it in.
+    STGMEDIUM* put() noexcept {
+        reset();
+        return &medium_;
+    }
+
+private:
+    STGMEDIUM medium_{};
 };
 
 // Joins the calling thread to a single-threaded apartment for the life of

@@ -9,6 +9,10 @@ namespace classlib {
 // target can be opened.
 bool DirectoryExists(const std::wstring& path);
 
+// The full path with "." and ".." resolved, as the file system resolves
+// them; the path as given when it cannot be resolved.
+std::wstring ExpandFileName(const std::wstring& path);
+
 // Creates exactly one folder with default security.
 bool CreateDir(const std::wstring& path);
 

@@ -79,6 +79,8 @@ CLASSLIB_HANDLE_TRAITS(UniqueHdcScreen, HDC, nullptr, ::ReleaseDC(nullptr, h));
 CLASSLIB_HANDLE_TRAITS(UniqueFindHandle, HANDLE, INVALID_HANDLE_VALUE, ::FindClose(h));
 CLASSLIB_HANDLE_TRAITS(UniqueChangeNotification, HANDLE, INVALID_HANDLE_VALUE, ::FindCloseChangeNotification(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHdrop, HDROP, nullptr, ::DragFinish(h));
+// Global memory locked by GlobalLock, unlocked once.
+CLASSLIB_HANDLE_TRAITS(UniqueGlobalLock, HGLOBAL, nullptr, ::GlobalUnlock(h));
 CLASSLIB_HANDLE_TRAITS(UniquePidl, LPITEMIDLIST, nullptr, ::CoTaskMemFree(h));
 CLASSLIB_HANDLE_TRAITS(UniqueCoTaskString, LPWSTR, nullptr, ::CoTaskMemFree(h));
 CLASSLIB_HANDLE_TRAITS(UniqueThreadTimer, UINT_PTR, 0, ::KillTimer(nullptr, h));

@@ -27,4 +27,14 @@
 #define IDS_ZOLT_CANNOT_CREATE 528
 // %1 how many paths are not listed
 #define IDS_ZOLT_MORE_FAILURES 529
-#define ZOLT_TEXT_LAST 529
+// The window for items selected in Explorer. Why they cannot move together:
+#define IDS_ZOLT_ITEMS_APART 530
+#define IDS_ZOLT_ITEM_NOT_MOVABLE 531
+// Why OK is disabled: the name is a selected item's
+#define IDS_ZOLT_SELECTED_NAME 532
+// What moves: %1 the one item's name; %1 how many items
+#define IDS_ZOLT_MOVES_ONE 533
+#define IDS_ZOLT_MOVES_MANY 534
+// The items that could not be moved: %1 their paths, a line each
+#define IDS_ZOLT_CANNOT_MOVE 535
+#define ZOLT_TEXT_LAST 535

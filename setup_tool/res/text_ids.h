@@ -13,4 +13,7 @@
 // %1 the key, %2 the system's reason
 #define IDS_SETUP_KEY_FAILURE 775
 #define IDS_SETUP_HALF_CHARACTER 776
-#define SETUP_TEXT_LAST 776
+// The menu text of the command for selected items: no accelerator, so that it
+// never takes the letter of the ZOLT verb
+#define IDS_SETUP_SELECTION_MENU 777
+#define SETUP_TEXT_LAST 777

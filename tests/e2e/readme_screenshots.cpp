@@ -11,10 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "classlib/system/com_ptr.h"
 #include "classlib/system/unique_handle.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/process.h"
 #include "tests/support/program_start.h"
+#include "tests/support/pump_messages.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/selection_command.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/zolt_window.h"
 
@@ -151,6 +155,42 @@ TEST(ReadmeScreenshots, DISABLED_EnglishSetupWindow) {
     // Closed by its title bar: the registry stays as it was.
     ::PostMessageW(top, WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_EQ(setup.WaitForExit(kTimeoutMs), std::optional<DWORD>(0));
+}
+
+// Three items selected in Explorer and handed over through the command
+// for selected items, as Explorer hands them.
+TEST(ReadmeScreenshots, DISABLED_SelectedItems) {
+    const std::wstring output = OutputFolder();
+    ASSERT_FALSE(output.empty()) << "set ZOLT_SCREENSHOT_DIR to a Windows folder";
+    const classlib::ComApartment apartment;
+    const RegisteredSetup registered;
+    ASSERT_TRUE(apartment.Joined() && registered.Written());
+
+    const DemoFolder target;
+    const std::wstring folder = target.Path();
+    ASSERT_TRUE(WriteFileBytes(folder + L"\\見積書.xlsx", "x"));
+    ASSERT_TRUE(WriteFileBytes(folder + L"\\議事録 0412.docx", "x"));
+    ASSERT_TRUE(::CreateDirectoryW((folder + L"\\写真").c_str(), nullptr));
+    DropOnSelectionClass({folder + L"\\見積書.xlsx", folder + L"\\議事録 0412.docx", folder + L"\\写真"});
+
+    std::vector<DWORD> ids;
+    ASSERT_TRUE(PumpMessagesUntil(
+        [&] {
+            ids = ZoltProcesses();
+            return ids.size() == 1 && ReadyWindow(ids[0], kFormClass) != nullptr;
+        },
+        kTimeoutMs));
+    Process program(ids[0]);
+    const ZoltWindow zolt = ZoltWindowOf(WaitForReadyWindow(program));
+    ASSERT_TRUE(zolt.top && zolt.name && zolt.items);
+    const std::wstring typed = L"2024 年度 打ち合わせ";
+    ::SendMessageW(zolt.name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
+    ::SendMessageW(zolt.name, EM_SETSEL, typed.size(), typed.size());
+    PaintNow(zolt.top);
+    EXPECT_TRUE(SaveWindowPicture(zolt.top, output + L"\\zolt-selection.bmp"));
+
+    ::PostMessageW(zolt.top, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(kTimeoutMs), std::optional<DWORD>(0));
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ Process::Process(std::wstring commandLine, HANDLE user) {
     id_ = info.dwProcessId;
 }
 
+Process::Process(DWORD id)
+    : process_(::OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id)), id_(id) {
+    if (!process_) throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "OpenProcess");
+}
+
 Process::~Process() {
     if (!process_) return;
     if (::WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {

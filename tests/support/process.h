@@ -16,6 +16,9 @@ public:
     // needed), with the primary token `user` when given. Throws
     // std::system_error when the program cannot be started.
     explicit Process(std::wstring commandLine, HANDLE user = nullptr);
+    // A program started by someone else; throws std::system_error when it
+    // cannot be opened.
+    explicit Process(DWORD id);
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;

@@ -18,7 +18,9 @@ ZoltWindow ZoltWindowOf(HWND top) {
     for (HWND child : ChildWindows(top)) {
         if (ClassNameOf(child) != L"ClasslibEdit") continue;
         const auto style = static_cast<DWORD>(::GetWindowLongW(child, GWL_STYLE));
-        ((style & ES_MULTILINE) ? zolt.list : (style & ES_READONLY) ? zolt.path : zolt.name) = child;
+        // Children come in creation order: the path line is the first read-only one.
+        HWND& readOnly = zolt.path == nullptr ? zolt.path : zolt.items;
+        ((style & ES_MULTILINE) ? zolt.list : (style & ES_READONLY) ? readOnly : zolt.name) = child;
     }
     return zolt;
 }

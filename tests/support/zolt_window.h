@@ -9,9 +9,10 @@ namespace test_support {
 // The window and its controls, told apart by kind and style.
 struct ZoltWindow {
     HWND top = nullptr;
-    HWND path = nullptr;  // read-only line
-    HWND name = nullptr;  // one-line name field
-    HWND list = nullptr;  // multi-line list
+    HWND path = nullptr;   // read-only line
+    HWND name = nullptr;   // one-line name field
+    HWND list = nullptr;   // multi-line list
+    HWND items = nullptr;  // second read-only line: what OK moves, when it opened on selected items
 
     // The button with this caption; null if there is none.
     HWND Button(const std::wstring& caption) const;

@@ -14,11 +14,16 @@
 namespace {
 
 using classlib::UniqueHkey;
+using setup_tool::kAllSelectionVerbs;
 using setup_tool::kAllVerbs;
 using setup_tool::kDirectoryBackgroundVerb;
 using setup_tool::kDirectoryVerb;
 using setup_tool::kDriveVerb;
 using setup_tool::KeyFailure;
+using setup_tool::kFileSelectionVerb;
+using setup_tool::kSelectionClassKey;
+using setup_tool::kSelectionServerKey;
+using setup_tool::SelectionVerbKeys;
 using setup_tool::VerbKeys;
 
 constexpr wchar_t kSibling[] = L"Directory\\Shell\\ZOLT_test_sibling";
@@ -229,6 +234,62 @@ TEST_F(ContextMenuRegistryTest, UnregisterReportsTheVerbsItCannotRemoveAndRemove
     EXPECT_TRUE(Exists(kDirectoryBackgroundVerb.command));
     EXPECT_FALSE(Exists(kDirectoryVerb.verb));
     EXPECT_FALSE(Exists(setup_tool::kDesktopBackgroundVerb.verb));
+}
+
+TEST_F(ContextMenuRegistryTest, RegisterWritesTheCommandOnSelectedItemsAndTheClassThatServesIt) {
+    EXPECT_TRUE(Register(L"R", L"C:\\Program Files\\ZOLT\\Setup_ZOLT.exe").empty());
+
+    for (const SelectionVerbKeys& verb : kAllSelectionVerbs) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(verb.verb)));
+        // No ampersand: the command never takes the main verb's accelerator.
+        EXPECT_EQ(Read(verb.verb), L"新しいフォルダーにまとめる (ZOLT)");
+        EXPECT_EQ(Read(verb.verb, L"MultiSelectModel"), L"Player");
+        EXPECT_EQ(Read(verb.dropTarget, L"CLSID"), L"{56F1BB29-B75B-45E9-964C-692830CE1DE4}");
+        EXPECT_EQ(Counts(verb.verb), std::make_pair(1ul, 2ul));
+        EXPECT_EQ(Counts(verb.dropTarget), std::make_pair(0ul, 1ul));
+    }
+    EXPECT_EQ(Read(kSelectionClassKey), L"ZOLT");
+    EXPECT_EQ(Read(kSelectionServerKey), L"\"C:\\Program Files\\ZOLT\\ZOLT.exe\"");
+    EXPECT_EQ(Counts(kSelectionServerKey), std::make_pair(0ul, 1ul));
+    // Not on drives or backgrounds.
+    EXPECT_FALSE(Exists(L"Drive\\Shell\\ZOLTSelection"));
+    EXPECT_FALSE(Exists(L"Directory\\Background\\Shell\\ZOLTSelection"));
+}
+
+TEST_F(ContextMenuRegistryTest, UnregisterRemovesTheCommandOnSelectedItemsAndItsClassButNoParent) {
+    const std::wstring neighbour = L"CLSID\\{00000000-0000-0000-0000-000000000001}";
+    SetValue(neighbour, L"", L"a neighbour");
+    EXPECT_TRUE(Register(L"R", kToolsSetup).empty());
+    SetValue(kSelectionServerKey, L"ThreadingModel", L"added later");
+
+    EXPECT_TRUE(Unregister().empty());
+
+    for (const SelectionVerbKeys& verb : kAllSelectionVerbs) EXPECT_FALSE(Exists(verb.verb)) << verb.verb;
+    EXPECT_FALSE(Exists(kSelectionClassKey));
+    for (const wchar_t* parent : {L"*\\Shell", L"Directory\\Shell", L"CLSID"}) EXPECT_TRUE(Exists(parent)) << parent;
+    EXPECT_EQ(Read(neighbour), L"a neighbour");
+    // Nothing left: nothing to report.
+    EXPECT_TRUE(Unregister().empty());
+}
+
+TEST_F(ContextMenuRegistryTest, TheCommandOnSelectedItemsReportsTheKeysItCannotHandleAsTheVerbsDo) {
+    SetValue(kFileSelectionVerb.dropTarget, L"CLSID", L"old");
+    std::vector<KeyFailure> failures;
+    {
+        const DeniedKey denied(Root(), kFileSelectionVerb.dropTarget);
+        failures = Register(L"R", kToolsSetup);
+    }
+    EXPECT_EQ(failures, (std::vector<KeyFailure>{{kFileSelectionVerb.dropTarget, ERROR_ACCESS_DENIED}}));
+    EXPECT_EQ(Read(kFileSelectionVerb.dropTarget, L"CLSID"), L"old");
+    EXPECT_EQ(Read(kSelectionServerKey), L"\"C:\\Tools\\ZOLT.exe\"");
+
+    {
+        const DeniedKey denied(Root(), kSelectionClassKey);
+        failures = Unregister();
+    }
+    EXPECT_EQ(failures, (std::vector<KeyFailure>{{kSelectionClassKey, ERROR_ACCESS_DENIED}}));
+    EXPECT_TRUE(Exists(kSelectionClassKey));
+    for (const SelectionVerbKeys& verb : kAllSelectionVerbs) EXPECT_FALSE(Exists(verb.verb)) << verb.verb;
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ TEST(CommandLineTest, NamesZoltBesideTheSetupProgram) {
               L"\"C:\\Program Files\\ZOLT.exe\" \"%V\"");
 }
 
+TEST(ServerCommandTest, IsTheQuotedZoltBesideTheSetupProgram) {
+    EXPECT_EQ(setup_tool::ServerCommand(L"C:\\Program Files\\ZOLT\\Setup_ZOLT.exe"),
+              L"\"C:\\Program Files\\ZOLT\\ZOLT.exe\"");
+    EXPECT_EQ(setup_tool::ServerCommand(L"D:\\Setup_ZOLT.exe"), L"\"D:\\ZOLT.exe\"");
+}
+
 // The caret stands where the edit left it: after what was typed or pasted.
 TEST(OneCharacterTest, KeepsOneWholeCharacterAndWhatWasThereBefore) {
     const std::wstring grin = L"\U0001F600";  // two UTF-16 units

@@ -20,9 +20,16 @@
 #include "folder_tool/folder_creation.h"
 #include "folder_tool/main_form.h"
 #include "folder_tool/name_verdict.h"
+#include "folder_tool/selected_items.h"
+#include "folder_tool/selection_move.h"
+#include "folder_tool/start_selection.h"
+#include "setup_tool/context_menu.h"
 #include "setup_tool/failure_report.h"
 #include "setup_tool/setup_form.h"
+#include "setup_tool/verb_keys.h"
+#include "tests/support/registry_value.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/scratch_key.h"
 
 namespace {
 
@@ -187,6 +194,38 @@ TEST(UiLanguage, ErrorsOfTheSystem) {
                                      L"Cannot create the window \"Classlib\" (CreateWindowExW). "}
                                     .Expected()) +
                                    classlib::SystemErrorText(kUnknownError));
+}
+
+// The command for selected items: its menu item, the window's line, the
+// reasons and the failure box.
+TEST(UiLanguage, SelectedItems) {
+    const test_support::ScratchKey root;
+    ASSERT_TRUE(setup_tool::RegisterContextMenu(L"R", L"C:\\Tools\\Setup_ZOLT.exe", root.Get()).empty());
+    EXPECT_EQ(test_support::RegistryString(root.Get(), setup_tool::kFileSelectionVerb.verb),
+              (Said{L"新しいフォルダーにまとめる (ZOLT)", L"Move into new folder (ZOLT)"}.Expected()));
+
+    ASSERT_TRUE(desktop_util::InitAppDataFolder(L"ZOLT window tests", false));
+    const test_support::ScratchFolder scratch;
+    folder_tool::SetStartSelection({scratch.Path() + L"\\a", scratch.Path() + L"\\b"});
+    const std::unique_ptr<folder_tool::TMainForm> form(classlib::CreateForm<folder_tool::TMainForm>(nullptr));
+    form->Show();
+    ExpectShown(form->EditItems, {L"2 個の項目を移動します", L"Moves 2 items"});
+    EXPECT_EQ(folder_tool::MoveSummary(folder_tool::SplitSelection({L"C:\\t\\a"})),
+              (Said{L"a を移動します", L"Moves a"}.Expected()));
+
+    const auto exists = [](const std::wstring&) { return true; };
+    const folder_tool::TSelectedItems items = folder_tool::SplitSelection({L"C:\\t\\a"});
+    EXPECT_EQ(folder_tool::JudgeNameForItems(items, L"a", exists).Reason,
+              (Said{L"選択した項目と同じ名前は使えません", L"A selected item already has this name"}.Expected()));
+    EXPECT_EQ(folder_tool::SplitSelection({L"C:\\t\\a", L"C:\\u\\b"}).Problem,
+              (Said{L"選択した項目が 1 つのフォルダーにありません", L"The selected items are not all in one folder"}
+                   .Expected()));
+    EXPECT_EQ(folder_tool::SplitSelection({L"C:\\"}).Problem,
+              (Said{L"移動できない項目が含まれています", L"Some of the selected items cannot be moved"}.Expected()));
+
+    const auto width = [](std::wstring_view text) { return static_cast<int>(text.size()); };
+    EXPECT_EQ(folder_tool::MoveFailedText({L"C:\\t\\a"}, 1000, width),
+              (Said{L"C:\\t\\a\r\n移動できません。", L"Could not move:\r\nC:\\t\\a"}.Expected()));
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// A data object of this process as Explorer hands one to a drop target:
+// the items' file list (CF_HDROP), the shell's list of their item IDs, or
+// both. COM carries it to a drop target in another process.
+#include <windows.h>
+#include <objidl.h>
+
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+class ItemsDataObject final : public IDataObject {
+public:
+    enum Formats { kFileList = 1, kIdList = 2 };
+
+    // The ID list needs items that exist and share one folder.
+    ItemsDataObject(const std::vector<std::wstring>& paths, int formats);
+
+    // Lives on the test's stack, beyond every call: reference counts are not used.
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+    HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override;
+    HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC* format, STGMEDIUM* medium) override;
+    HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override;
+    HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC* in, FORMATETC* out) override;
+    HRESULT STDMETHODCALLTYPE SetData(FORMATETC* format, STGMEDIUM* medium, BOOL release) override;
+    HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) override;
+    HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC* format, DWORD flags, IAdviseSink* sink, DWORD* connection) override;
+    HRESULT STDMETHODCALLTYPE DUnadvise(DWORD connection) override;
+    HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA** advises) override;
+
+private:
+    // The bytes of a format, or null when the object does not offer it.
+    const std::vector<BYTE>* Bytes(const FORMATETC& format) const;
+
+    std::vector<BYTE> fileList_;
+    std::vector<BYTE> idList_;
+};
+
+}  // namespace test_support

@@ -1,0 +1,47 @@
+#include "tests/support/selection_command.h"
+
+#include <gtest/gtest.h>
+#include <objbase.h>
+#include <oleidl.h>
+#include <tlhelp32.h>
+
+#include "classlib/system/com_ptr.h"
+#include "setup_tool/context_menu.h"
+#include "setup_tool/verb_keys.h"
+#include "tests/support/program_start.h"
+
+namespace test_support {
+
+RegisteredSetup::RegisteredSetup()
+    : written_(setup_tool::RegisterContextMenu(L"R", ProgramPath(kSetupExe), HKEY_CLASSES_ROOT).empty()) {}
+
+RegisteredSetup::~RegisteredSetup() { static_cast<void>(setup_tool::UnregisterContextMenu(HKEY_CLASSES_ROOT)); }
+
+void DropOnSelectionClass(const std::vector<std::wstring>& paths, int formats) {
+    CLSID id{};
+    ASSERT_EQ(::CLSIDFromString(setup_tool::kSelectionClassId, &id), S_OK);
+    classlib::ComPtr<IDropTarget> target;
+    ASSERT_EQ(::CoCreateInstance(id, nullptr, CLSCTX_LOCAL_SERVER, IID_PPV_ARGS(target.put())), S_OK);
+    ItemsDataObject data(paths, formats);
+    const DWORD offered = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
+    DWORD effect = offered;
+    EXPECT_EQ(target->DragEnter(&data, MK_LBUTTON, {0, 0}, &effect), S_OK);
+    effect = offered;
+    EXPECT_EQ(target->Drop(&data, MK_LBUTTON, {0, 0}, &effect), S_OK);
+    // A "move" would have the source delete its items.
+    EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_COPY));
+}
+
+std::vector<DWORD> ZoltProcesses() {
+    std::vector<DWORD> ids;
+    const classlib::UniqueFile snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = ::Process32FirstW(snapshot.get(), &entry); more; more = ::Process32NextW(snapshot.get(), &entry)) {
+        if (::CompareStringOrdinal(entry.szExeFile, -1, kZoltExe, -1, TRUE) == CSTR_EQUAL)
+            ids.push_back(entry.th32ProcessID);
+    }
+    return ids;
+}
+
+}  // namespace test_support
