@@ -33,6 +33,10 @@ function(zolt_program name library rc)
     add_executable(${name} WIN32 ${main} ${rc})
     target_link_libraries(${name} PRIVATE ${library})
     target_link_options(${name} PRIVATE -municode)
+    # What users download carries no symbols, and none of the sections that
+    # nothing refers to: each object's compiler banner and the copies of the
+    # type descriptions that every object keeps (the size limit is 600 KB).
+    target_link_options(${name} PRIVATE "$<$<CONFIG:Release>:-s;-Wl,--gc-sections>")
     # The text tables of every folder are included from the repository's root.
     target_include_directories(${name} PRIVATE $<$<COMPILE_LANGUAGE:RC>:${rc_dir};${PROJECT_SOURCE_DIR}>)
     file(GLOB rc_inputs CONFIGURE_DEPENDS ${rc_dir}/*.manifest ${rc_dir}/*.ico)
