@@ -33,14 +33,7 @@ using test_support::HoldExclusively;
 
 // Fixtures in the other encodings, made here rather than by the code under test.
 std::string Utf16(const std::wstring& text, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (wchar_t c : text) {
-        const char high = static_cast<char>((c >> 8) & 0xFF);
-        const char low = static_cast<char>(c & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
+    return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") + test_support::Utf16Bytes(text, bigEndian);
 }
 
 std::string Utf16Le(const std::wstring& text) { return Utf16(text, false); }

@@ -9,25 +9,16 @@
 #include "classlib/system/mem_ini_file.h"
 #include "classlib/system/text_encoding.h"
 #include "classlib/text/ini_file_text.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 using classlib::IniFileText;
+using test_support::Utf16Bytes;
 using namespace std::string_literals;
 
 IniFileText Read(const std::string& bytes) {
     return IniFileText(bytes, classlib::SystemAnsiCodePage(), classlib::FoldIniName);
-}
-
-std::string Utf16NoMark(const std::wstring& text, bool bigEndian) {
-    std::string bytes;
-    for (wchar_t c : text) {
-        const char high = static_cast<char>((c >> 8) & 0xFF);
-        const char low = static_cast<char>(c & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
 }
 
 int IntegerOf(const IniFileText& text, const wchar_t* key, int defaultValue) {
@@ -64,14 +55,14 @@ TEST(SettingsText, EachLineIsReadInItsOwnEncoding) {
         {"code page 932 and UTF-8 lines in one file", "[\x90\xDD\x92\xE8]\r\n\x96\xBC\x91O=\x92l\r\n[O]\r\nk=値\r\n",
          "[\x90\xDD\x92\xE8]\r\n\x96\xBC\x91O=\x92l\r\n\r\n[O]\r\nk=値\r\n\r\n" + window, 186, 376, L"値"},
         {"UTF-16 without a mark",
-         Utf16NoMark(L"[Window]\r\nTop=120\r\nLeft=340\r\nMostTop=0\r\n\r\n[設定]\r\n名前=値\r\n", false),
-         Utf16NoMark(windowText + L"[設定]\r\n名前=値\r\n\r\n", false), 120, 340, L"値"},
-        {"UTF-16 big-endian without a mark", Utf16NoMark(L"[Window]\nLeft=340\n[設定]\n名前=値", true),
-         Utf16NoMark(L"[Window]\r\nLeft=1500\r\nTop=-40\r\nMostTop=1\r\n\r\n[設定]\r\n名前=値\r\n\r\n", true), 186, 340,
+         Utf16Bytes(L"[Window]\r\nTop=120\r\nLeft=340\r\nMostTop=0\r\n\r\n[設定]\r\n名前=値\r\n", false),
+         Utf16Bytes(windowText + L"[設定]\r\n名前=値\r\n\r\n", false), 120, 340, L"値"},
+        {"UTF-16 big-endian without a mark", Utf16Bytes(L"[Window]\nLeft=340\n[設定]\n名前=値", true),
+         Utf16Bytes(L"[Window]\r\nLeft=1500\r\nTop=-40\r\nMostTop=1\r\n\r\n[設定]\r\n名前=値\r\n\r\n", true), 186, 340,
          L"値"},
         // The comment that showed the encoding goes; the mark keeps it known.
-        {"UTF-16 without a mark that would not be known again", Utf16NoMark(L"; mine\r\n[設定]\r\n名前=値\r\n", false),
-         "\xFF\xFE" + Utf16NoMark(L"[設定]\r\n名前=値\r\n\r\n" + windowText, false), 186, 376, L"値"},
+        {"UTF-16 without a mark that would not be known again", Utf16Bytes(L"; mine\r\n[設定]\r\n名前=値\r\n", false),
+         "\xFF\xFE" + Utf16Bytes(L"[設定]\r\n名前=値\r\n\r\n" + windowText, false), 186, 376, L"値"},
         // The first line's bytes alone would be taken for UTF-16: it is written from its text.
         {"bytes that would be taken for UTF-16 once the line before them goes",
          "x\r\n\0[\0W\0]\0\r\nk=v\r\n[設定]\r\n名前=値\r\n"s, "[W]\r\nk=v\r\n\r\n[設定]\r\n名前=値\r\n\r\n" + window,
