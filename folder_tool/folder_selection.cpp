@@ -1,5 +1,7 @@
 #include "folder_tool/folder_selection.h"
 
+#include "classlib/system/same_text.h"
+
 namespace folder_tool {
 
 namespace {
@@ -15,8 +17,7 @@ bool IsSameFolder(std::wstring_view a, std::wstring_view b) {
     a = WithoutTrailingBackslash(a);
     b = WithoutTrailingBackslash(b);
     if (a.empty() || b.empty()) return false;
-    return ::CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
-           CSTR_EQUAL;
+    return classlib::SameTextIgnoringCase(a, b);
 }
 
 bool SelectNewFolder(TFolderWindows& windows, const std::wstring& target, const std::wstring& name, HWND preferred) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "classlib/system/program_text.h"
+#include "classlib/system/same_text.h"
 #include "folder_tool/folder_creation.h"
 #include "folder_tool/folder_name_rules.h"
 #include "folder_tool/folder_selection.h"
@@ -32,16 +33,11 @@ std::wstring_view StoredName(std::wstring_view name) {
     return end == std::wstring_view::npos ? std::wstring_view{} : name.substr(0, end + 1);
 }
 
-bool SameName(std::wstring_view a, std::wstring_view b) {
-    return ::CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
-           CSTR_EQUAL;
-}
-
 bool IsSelectedName(const std::vector<std::wstring>& names, std::wstring_view name) {
     const std::wstring_view stored = StoredName(name);
     if (stored.empty()) return false;
     for (const std::wstring& selected : names) {
-        if (SameName(StoredName(selected), stored)) return true;
+        if (classlib::SameTextIgnoringCase(StoredName(selected), stored)) return true;
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "folder_tool/selection_server.h"
 
+#include "classlib/system/same_text.h"
 #include "classlib/system/unique_handle.h"
 #include "folder_tool/dropped_paths.h"
 #include "folder_tool/selection_class.h"
@@ -25,15 +26,11 @@ HRESULT QueryOne(Interface* self, REFIID iid, void** object) {
     return E_NOINTERFACE;
 }
 
-bool SameText(std::wstring_view a, std::wstring_view b) {
-    return ::CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
-           CSTR_EQUAL;
-}
-
 }  // namespace
 
 bool IsEmbeddingArgument(std::wstring_view argument) {
-    return SameText(argument, L"-Embedding") || SameText(argument, L"/Embedding");
+    return classlib::SameTextIgnoringCase(argument, L"-Embedding") ||
+           classlib::SameTextIgnoringCase(argument, L"/Embedding");
 }
 
 HRESULT TSelectionDropTarget::QueryInterface(REFIID iid, void** object) {
