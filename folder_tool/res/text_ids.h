@@ -37,4 +37,12 @@
 #define IDS_ZOLT_MOVES_MANY 534
 // The items that could not be moved: %1 their paths, a line each
 #define IDS_ZOLT_CANNOT_MOVE 535
-#define ZOLT_TEXT_LAST 535
+// Why a name with patterns cannot be expanded: %1 the text between the
+// braces; for the cap, %1 the most folders
+#define IDS_ZOLT_PATTERN_UNCLOSED 536
+#define IDS_ZOLT_PATTERN_STRAY_CLOSE 537
+#define IDS_ZOLT_PATTERN_NESTED 538
+#define IDS_ZOLT_PATTERN_UNKNOWN 539
+#define IDS_ZOLT_PATTERN_ZERO_STEP 540
+#define IDS_ZOLT_PATTERN_TOO_MANY 541
+#define ZOLT_TEXT_LAST 541
