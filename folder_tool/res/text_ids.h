@@ -45,4 +45,11 @@
 #define IDS_ZOLT_PATTERN_UNKNOWN 539
 #define IDS_ZOLT_PATTERN_ZERO_STEP 540
 #define IDS_ZOLT_PATTERN_TOO_MANY 541
-#define ZOLT_TEXT_LAST 541
+// Why a name that a pattern stands for is refused: %1 the name, %2 the reason
+#define IDS_ZOLT_NAME_REASON 542
+// The selected items go into one folder: the pattern stands for more
+#define IDS_ZOLT_PATTERN_NOT_ONE 543
+// The preview of what OK makes: %1 the one name; %1 how many, %2 the first, %3 the last
+#define IDS_ZOLT_PREVIEW_ONE 544
+#define IDS_ZOLT_PREVIEW_MANY 545
+#define ZOLT_TEXT_LAST 545
