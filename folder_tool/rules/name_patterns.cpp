@@ -196,7 +196,7 @@ TPatternNames::TPatternNames(const TNamePattern& pattern)
       partStart_(pattern.parts_.size()),
       done_(pattern.Fault() != TPatternFault::None) {}
 
-bool TPatternNames::Next(std::wstring& name) {
+bool TPatternNames::Next(std::wstring_view& name) {
     if (done_) return false;
     const std::vector<TNamePattern::TPart>& parts = pattern_.parts_;
     size_t changed = 0;

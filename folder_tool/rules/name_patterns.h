@@ -77,8 +77,9 @@ public:
     // The pattern must outlive the walk. A pattern at fault gives no name.
     explicit TPatternNames(const TNamePattern& pattern);
 
-    // Stores the next name in `name`; false when there are no more.
-    bool Next(std::wstring& name);
+    // Points `name` at the next name, which holds until the next call;
+    // false when there are no more.
+    bool Next(std::wstring_view& name);
 
 private:
     const TNamePattern& pattern_;  // not owned

@@ -22,7 +22,7 @@ std::wstring CapText() { return classlib::UiText(IDS_ZOLT_PATTERN_TOO_MANY, {std
 // every name passes.
 std::wstring FirstNameFault(const TNamePattern& pattern, TListLineJudge& judge, const FolderExistsFn& folderExists) {
     TPatternNames names(pattern);
-    for (std::wstring name; names.Next(name);) {
+    for (std::wstring_view name; names.Next(name);) {
         if (const std::wstring fault = judge.Fault(name, folderExists); !fault.empty())
             return classlib::UiText(IDS_ZOLT_NAME_REASON, {name, fault});
     }
@@ -104,7 +104,7 @@ std::wstring ExpandedNames(std::wstring_view text, const TPatternClock& clock) {
     for (std::wstring_view line; lines.Next(line);) {
         const TNamePattern pattern(line, clock);
         TPatternNames walk(pattern);
-        for (std::wstring name; walk.Next(name);) {
+        for (std::wstring_view name; walk.Next(name);) {
             names += name;
             names += L"\r\n";
         }

@@ -61,9 +61,9 @@ void CheckPattern(std::wstring_view text, const TPatternClock& clock) {
     std::uint64_t walked = 0;
     std::wstring first, last;
     TPatternNames names(pattern);
-    for (std::wstring name; walked <= kMaxPatternNames && names.Next(name); ++walked) {
+    for (std::wstring_view name; walked <= kMaxPatternNames && names.Next(name); ++walked) {
         if (walked == 0) first = name;
-        last = std::move(name);
+        last = name;
     }
     Require(walked <= kMaxPatternNames, "never more names than the cap");
     Require(walked == (fault ? 0 : pattern.Count()), "the walk gives every counted name");

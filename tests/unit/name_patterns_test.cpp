@@ -21,7 +21,7 @@ std::wstring Names(std::wstring_view text, const TPatternClock& clock = kClock) 
     std::wstring joined;
     std::uint64_t index = 0;
     TPatternNames names(pattern);
-    for (std::wstring name; names.Next(name); ++index) {
+    for (std::wstring_view name; names.Next(name); ++index) {
         EXPECT_EQ(name, pattern.NameAt(index)) << testing::PrintToString(std::wstring(text));
         if (index > 0) joined += L'|';
         joined += name;
@@ -124,7 +124,7 @@ TEST(NamePatterns, RefusesAMistakeWithItsReason) {
         const TNamePattern pattern(c.text, kClock);
         EXPECT_EQ(pattern.Fault(), c.fault) << testing::PrintToString(std::wstring(c.text));
         EXPECT_EQ(folder_tool::PatternFaultText(pattern), c.reason) << testing::PrintToString(std::wstring(c.text));
-        std::wstring name;
+        std::wstring_view name;
         EXPECT_FALSE(TPatternNames(pattern).Next(name)) << "a mistake makes no folder";
     }
     EXPECT_EQ(TNamePattern(L"{1..10001}", kClock).Count(), kMaxPatternNames + 1);
