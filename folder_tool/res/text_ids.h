@@ -52,4 +52,18 @@
 // The preview of what OK makes: %1 the one name; %1 how many, %2 the first, %3 the last
 #define IDS_ZOLT_PREVIEW_ONE 544
 #define IDS_ZOLT_PREVIEW_MANY 545
-#define ZOLT_TEXT_LAST 545
+// The option and the saved lists in the options menu
+#define IDS_ZOLT_USE_PATTERNS 546
+#define IDS_ZOLT_SAVE_LIST 547
+// The window that asks for a saved list's name
+#define IDS_ZOLT_SAVE_LIST_TITLE 548
+#define IDS_ZOLT_LIST_NAME_LABEL 549
+#define IDS_ZOLT_CANCEL 550
+#define IDS_ZOLT_LIST_NAME_SEPARATOR 551
+// %1 the list's name
+#define IDS_ZOLT_REPLACE_LIST 552
+// %1 the list's file, %2 why
+#define IDS_ZOLT_CANNOT_SAVE_LIST 553
+// %1 the files, a line each
+#define IDS_ZOLT_CANNOT_READ_LISTS 554
+#define ZOLT_TEXT_LAST 554
