@@ -3,8 +3,8 @@
 # docs/zolt-selection.png and docs/setup-english.png from the real programs
 # under Wine and Xvfb: the e2e test program's picture driver starts ZOLT.exe,
 # fills in both modes and a name with patterns and saves each window as a
-# bitmap, does the same with
-# the window that the command for selected items opens, then, in English,
+# bitmap, does the same with the window that the command for selected items
+# opens, then, in English,
 # starts Setup_ZOLT.exe as a user without administrator rights and saves its
 # window.
 # Variables: BUILD_ROOT (default <repo>/build).
