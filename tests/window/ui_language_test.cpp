@@ -28,6 +28,7 @@
 #include "folder_tool/start_selection.h"
 #include "setup_tool/context_menu.h"
 #include "setup_tool/failure_report.h"
+#include "setup_tool/install_scope.h"
 #include "setup_tool/setup_form.h"
 #include "setup_tool/verb_keys.h"
 #include "tests/support/modal_box.h"
@@ -97,6 +98,7 @@ TEST(UiLanguage, SetupWindow) {
 
 // A setup started alone, as from inside a zip, registers nothing and says why.
 TEST(UiLanguage, SetupWithoutZoltBesideIt) {
+    ASSERT_TRUE(setup_tool::UnregisterFor(TInstallScope::ThisUser).empty());
     const test_support::ScratchFolder alone;
     const std::unique_ptr<setup_tool::TSetupForm> form(classlib::CreateForm<setup_tool::TSetupForm>(nullptr));
     form->SetInstallScope(TInstallScope::ThisUser);
@@ -113,6 +115,8 @@ TEST(UiLanguage, SetupWithoutZoltBesideIt) {
                              .Expected()));
     EXPECT_TRUE(form->Visible()) << "the window stays for Unregister";
     EXPECT_FALSE(test_support::RegistryKeyExists(HKEY_CURRENT_USER, L"Software\\Classes\\Directory\\Shell\\ZOLT"));
+    // Whatever a failure wrote goes, so that it fails no other test.
+    static_cast<void>(setup_tool::UnregisterFor(TInstallScope::ThisUser));
 }
 
 TEST(UiLanguage, SetupFailureReport) {
