@@ -90,6 +90,18 @@ std::vector<std::optional<std::wstring>> ReadVerbs(HKEY root, const std::wstring
     return values;
 }
 
+// Clicks Register and reads the box that it brings, captioned Setup_ZOLT,
+// then dismisses it; nothing when no box comes.
+std::optional<std::wstring> BoxAfterRegister(const Process& setup, const SetupWindow& window) {
+    ::PostMessageW(window.reg, BM_CLICK, 0, 0);
+    const HWND box = WaitForMessageBox(setup.Id());
+    if (box == nullptr) return std::nullopt;
+    EXPECT_EQ(WindowText(box), L"Setup_ZOLT");
+    std::wstring text = MessageBoxText(box);
+    DismissMessageBox(box);
+    return text;
+}
+
 void ClickAndWait(Process& setup, HWND button) {
     ::PostMessageW(button, BM_CLICK, 0, 0);
     EXPECT_EQ(setup.WaitForExit(kExitTimeoutMs), std::optional<DWORD>(0));
@@ -266,12 +278,9 @@ TEST_F(SetupProgram, ALoneSetupRegistersNothingAndStillRemoves) {
     Process setup(Quoted(copy));
     const SetupWindow window = FindSetupWindow(setup);
     ASSERT_NE(window.reg, nullptr);
-    ::PostMessageW(window.reg, BM_CLICK, 0, 0);
-    const HWND box = WaitForMessageBox(setup.Id());
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(WindowText(box), L"Setup_ZOLT");
-    EXPECT_NE(MessageBoxText(box).find(L"1 つのフォルダーに展開して"), std::wstring::npos) << MessageBoxText(box);
-    DismissMessageBox(box);
+    const std::optional<std::wstring> box = BoxAfterRegister(setup, window);
+    ASSERT_TRUE(box.has_value());
+    EXPECT_NE(box->find(L"1 つのフォルダーに展開して"), std::wstring::npos) << *box;
     EXPECT_EQ(setup.WaitForExit(0), std::nullopt) << "the window should stay for Unregister";
     EXPECT_TRUE(::IsWindowVisible(window.top));
     EXPECT_EQ(ReadVerbs(HKEY_CLASSES_ROOT, L""), before);
@@ -316,16 +325,10 @@ TEST_F(SetupProgram, AKeyThatCannotBeWrittenIsShownThenTheWindowCloses) {
     Process setup = StartProgram(kSetupExe);
     const SetupWindow window = FindSetupWindow(setup);
     ASSERT_NE(window.reg, nullptr);
-    ::PostMessageW(window.reg, BM_CLICK, 0, 0);
-
-    const HWND box = WaitForMessageBox(setup.Id());
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(WindowText(box), L"Setup_ZOLT");
-    EXPECT_EQ(MessageBoxText(box),
+    EXPECT_EQ(BoxAfterRegister(setup, window),
               L"レジストリ キーに書き込めません。\r\n"
               L"HKEY_LOCAL_MACHINE\\Software\\Classes\\Drive\\Shell\\ZOLT\\command（" +
                   classlib::SystemErrorText(ERROR_CHILD_MUST_BE_VOLATILE) + L"）");
-    DismissMessageBox(box);
     EXPECT_EQ(setup.WaitForExit(kExitTimeoutMs), std::optional<DWORD>(0));
 
     EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kDriveVerb.command));
