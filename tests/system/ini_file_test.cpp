@@ -210,7 +210,10 @@ TEST(DetectEncoding, MarkFirstThenUtf8WhenValidAndNotAscii) {
         {"UTF-8 of a surrogate", "k=\xED\xA0\x80", TextEncoding::Ansi},
         {"UTF-16 without a mark", "[\0W\0]\0\r\0\n\0\x2D\x8A"s, TextEncoding::Utf16LeNoMark},
         {"UTF-16 big-endian without a mark, empty lines first", "\0\r\0\n\0[\0W\0]"s, TextEncoding::Utf16BeNoMark},
-        {"a NUL that is not every second byte", "[W\0]\0\r\0\n\0"s, TextEncoding::Ansi},
+        {"UTF-16 big-endian without a mark, a Japanese section first", "\0[\x8A\x2D\x5B\x9A\0]\0\r\0\n"s,
+         TextEncoding::Utf16BeNoMark},
+        {"UTF-16 without a mark, its one line without a line end", "[\0\x2D\x8A]\0"s, TextEncoding::Utf16LeNoMark},
+        {"NULs in a file of bytes", "[Window]\r\nTop=1\0\r\n\0\r\n"s, TextEncoding::Ansi},
         {"UTF-16 shape broken by a byte line break", "[\0W\0]\0\r\n"s, TextEncoding::Ansi},
     };
     for (const Case& c : cases) EXPECT_EQ(classlib::DetectEncoding(c.bytes), c.encoding) << c.name;
