@@ -23,7 +23,8 @@ std::wstring FoldAsciiName(std::wstring_view name);
 
 // Optional sign, then decimal digits that fit a signed 32-bit integer, or one
 // to eight hexadecimal digits after "$", "x" or "0x", which are the 32 bits of
-// the value ("$FFFF8300" is -32000). Anything else is nullopt.
+// the value ("$FFFF8300" is -32000), negated in 32 bits after "-". Anything
+// else is nullopt.
 std::optional<std::int32_t> ParseIniInteger(std::wstring_view text);
 
 class IniDocument {
