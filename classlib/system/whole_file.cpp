@@ -112,7 +112,8 @@ bool IsOlderThan(const FILETIME& time, ULONGLONG age100ns) {
 // Temporary files that earlier saves of this file left (a killed process,
 // a power cut); those of a save that may still run are left alone.
 void RemoveLeftovers(const std::wstring& target) {
-    const std::wstring prefix = target.substr(FolderOf(target).size()) + kTemporaryMark;
+    const std::wstring folder = FolderOf(target);
+    const std::wstring prefix = target.substr(folder.size()) + kTemporaryMark;
     const std::wstring_view end = kTemporaryEnd;
     WIN32_FIND_DATAW found{};
     const UniqueFindHandle search(::FindFirstFileW((target + kTemporaryMark + L"*" + kTemporaryEnd).c_str(), &found));
@@ -123,7 +124,7 @@ void RemoveLeftovers(const std::wstring& target) {
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !name.starts_with(prefix) || !name.ends_with(end) ||
             !IsOlderThan(found.ftLastWriteTime, kLeftoverAge100ns))
             continue;
-        ::DeleteFileW((FolderOf(target) + found.cFileName).c_str());
+        ::DeleteFileW((folder + found.cFileName).c_str());
     } while (::FindNextFileW(search.get(), &found));
 }
 
