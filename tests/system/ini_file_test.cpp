@@ -170,14 +170,33 @@ bool StartLinuxProgram(const std::string& commandLine) {
 }
 
 // A symbolic link made as Linux makes it (Wine's CreateSymbolicLinkW makes
-// nothing); false where that cannot be done.
-bool MakeLinuxSymbolicLink(const std::wstring& target, const std::wstring& link) {
-    const std::string from = LinuxPathOf(target);
-    const std::string to = LinuxPathOf(link);
-    return !from.empty() && !to.empty() && StartLinuxProgram("/bin/ln -s \"" + from + "\" \"" + to + "\"") &&
-           test_support::PumpMessagesUntil(
-               [&link] { return ::GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES; });
-}
+// nothing), for as long as the object lives; empty where that cannot be
+// done. Wine shows it as the file it names, and its DeleteFileW removes that
+// file, so Linux removes the link too.
+class LinuxSymbolicLink {
+public:
+    LinuxSymbolicLink(const std::wstring& target, std::wstring link) : link_(std::move(link)) {
+        const std::string from = LinuxPathOf(target);
+        const std::string to = LinuxPathOf(link_);
+        made_ = !from.empty() && !to.empty() && StartLinuxProgram("/bin/ln -s \"" + from + "\" \"" + to + "\"") &&
+                test_support::PumpMessagesUntil([this] { return Exists(); });
+    }
+    ~LinuxSymbolicLink() {
+        if (!made_) return;
+        StartLinuxProgram("/bin/rm \"" + LinuxPathOf(link_) + "\"");
+        test_support::PumpMessagesUntil([this] { return !Exists(); });
+    }
+    LinuxSymbolicLink(const LinuxSymbolicLink&) = delete;
+    LinuxSymbolicLink& operator=(const LinuxSymbolicLink&) = delete;
+
+    explicit operator bool() const { return made_; }
+
+private:
+    bool Exists() const { return ::GetFileAttributesW(link_.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+    std::wstring link_;
+    bool made_ = false;
+};
 
 // A folder that takes no new file while its files stay writable (Linux's
 // immutable flag), for as long as the object lives. Empty where that cannot
@@ -503,7 +522,8 @@ TEST(TMemIniFile, SaveWritesThroughASymbolicLinkToTheFileItNames) {
     const std::wstring named = elsewhere + L"\\settings.ini";
     const std::wstring link = scratch.Path() + L"\\ZOLT.ini";
     WriteBytes(named, "[Other]\r\nk=v\r\n");
-    if (!MakeLinuxSymbolicLink(named, link)) GTEST_SKIP() << "no Linux symbolic link can be made here";
+    const LinuxSymbolicLink linked(named, link);
+    if (!linked) GTEST_SKIP() << "no Linux symbolic link can be made here";
 
     TMemIniFile ini(link);
     ini.WriteInteger(L"Window", L"Top", 5);
