@@ -17,7 +17,7 @@ namespace {
 
 constexpr wchar_t kExtension[] = L".txt";
 // A list this large is no list of folder names.
-constexpr std::size_t kMaxListBytes = 16 * 1024 * 1024;
+constexpr LONGLONG kMaxListBytes = 16 * 1024 * 1024;
 
 // Any encoding a text editor saves in reads, with or without a mark.
 std::wstring TextOf(const std::string& bytes) {
@@ -71,7 +71,7 @@ bool TSavedLists::Exists(std::wstring_view name) const {
     return ::GetFileAttributesW(PathOf(name).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-classlib::TFileError TSavedLists::Write(std::wstring_view name, std::wstring_view lines) const {
+DWORD TSavedLists::Write(std::wstring_view name, std::wstring_view lines) const {
     if (!::CreateDirectoryW(folder_.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS)
         return ::GetLastError();
     std::string bytes;

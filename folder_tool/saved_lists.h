@@ -33,7 +33,7 @@ public:
     bool Exists(std::wstring_view name) const;
     // Makes the folder if need be and writes the list, replacing one of the
     // same name.
-    classlib::TFileError Write(std::wstring_view name, std::wstring_view lines) const;
+    DWORD Write(std::wstring_view name, std::wstring_view lines) const;
 
 private:
     std::wstring folder_;

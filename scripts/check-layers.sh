@@ -16,12 +16,13 @@ done | awk -v repo="$repo/" '
 # the Windows API. "application": the application object, which only the
 # application itself includes in classlib/ui.
 BEGIN {
-    layers = "classlib/text classlib/system classlib/ui desktop_util components folder_tool setup_tool"
-    forbidden["classlib/text"] = "classlib/system classlib/ui desktop_util components folder_tool setup_tool windows-api"
-    forbidden["classlib/system"] = "classlib/ui desktop_util components folder_tool setup_tool"
-    forbidden["classlib/ui"] = "desktop_util components folder_tool setup_tool application"
-    forbidden["desktop_util"] = "components folder_tool setup_tool"
-    forbidden["components"] = "desktop_util folder_tool setup_tool application"
+    layers = "classlib/text classlib/system classlib/ui product desktop_util components folder_tool setup_tool"
+    forbidden["classlib/text"] = "classlib/system classlib/ui product desktop_util components folder_tool setup_tool windows-api"
+    forbidden["classlib/system"] = "classlib/ui product desktop_util components folder_tool setup_tool"
+    forbidden["classlib/ui"] = "product desktop_util components folder_tool setup_tool application"
+    forbidden["product"] = "classlib/ui desktop_util components folder_tool setup_tool"
+    forbidden["desktop_util"] = "product components folder_tool setup_tool"
+    forbidden["components"] = "product desktop_util folder_tool setup_tool application"
     forbidden["setup_tool"] = "desktop_util components folder_tool"
     forbidden["folder_tool"] = "setup_tool"
     records = 0

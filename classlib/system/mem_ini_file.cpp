@@ -15,8 +15,8 @@
 namespace classlib {
 namespace {
 
-// A settings file this large is not one.
-constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+// A settings file this large is not one; refusing it keeps memory bounded.
+constexpr LONGLONG kMaxFileBytes = 16 * 1024 * 1024;
 
 constexpr unsigned kCannotRead = IDS_CLASSLIB_CANNOT_READ_SETTINGS;
 constexpr unsigned kCannotWrite = IDS_CLASSLIB_CANNOT_WRITE_SETTINGS;
@@ -25,12 +25,9 @@ constexpr unsigned kCannotWrite = IDS_CLASSLIB_CANNOT_WRITE_SETTINGS;
     throw Exception(UiText(what, {fileName, SystemErrorText(error)}));
 }
 
-// A missing file reads as empty.
-std::string ReadSettingsBytes(const std::wstring& fileName) {
+std::string ReadSettings(const std::wstring& fileName) {
     std::string bytes;
-    const TFileError error = ReadWholeFile(fileName, kMaxFileBytes, bytes);
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
-    if (error != ERROR_SUCCESS) ThrowFileError(fileName, kCannotRead, error);
+    if (const DWORD error = ReadWholeFile(fileName, kMaxFileBytes, bytes)) ThrowFileError(fileName, kCannotRead, error);
     return bytes;
 }
 
@@ -45,7 +42,7 @@ std::wstring FoldIniName(std::wstring_view name) {
 }
 
 TMemIniFile::TMemIniFile(std::wstring fileName)
-    : fileName_(std::move(fileName)), text_(ReadSettingsBytes(fileName_), SystemAnsiCodePage(), FoldIniName) {}
+    : fileName_(std::move(fileName)), text_(ReadSettings(fileName_), SystemAnsiCodePage(), FoldIniName) {}
 
 std::wstring TMemIniFile::ReadString(const std::wstring& section, const std::wstring& ident,
                                      const std::wstring& defaultValue) const {
@@ -68,8 +65,7 @@ void TMemIniFile::WriteInteger(const std::wstring& section, const std::wstring& 
 }
 
 void TMemIniFile::UpdateFile() const {
-    if (const TFileError error = ReplaceWholeFile(fileName_, text_.Bytes()); error != ERROR_SUCCESS)
-        ThrowFileError(fileName_, kCannotWrite, error);
+    if (const DWORD error = ReplaceWholeFile(fileName_, text_.Bytes())) ThrowFileError(fileName_, kCannotWrite, error);
 }
 
 }  // namespace classlib
