@@ -108,6 +108,8 @@ class Package(unittest.TestCase):
             version = re.search(r'VALUE "ProductVersion", "([0-9.]+)"', file.read()).group(1)
         self.assertEqual(identity.get("Version"), ".".join((version.split(".") + ["0"] * 4)[:4]))
         self.assertEqual(identity.get("ProcessorArchitecture"), "neutral")
+        with open(os.path.join(REPO, "product", "package_identity.h"), encoding="utf-8") as file:
+            self.assertIn(f'kPackageName[] = L"{identity.get("Name")}"', file.read())
 
         with open(os.path.join(REPO, "product", "class_ids.h"), encoding="utf-8") as file:
             ids = dict(re.findall(r'k(\w+Command)ClassText\[\] = L"\{([0-9A-F-]+)\}"', file.read()))

@@ -11,7 +11,7 @@ The publisher in the manifest is the signing certificate's subject, written
 as Windows writes it: the most specific part first, ", " between the parts,
 "S" for a state, a value with a separator in it in double quotes.
 
-Usage: pack-msix.py <template> <class ids header> <version> <certificate.pem> <out.msix>
+Usage: pack-msix.py <template> <product folder> <version> <certificate.pem> <out.msix>
 """
 import base64
 import hashlib
@@ -41,12 +41,15 @@ LOGOS = {
 }
 
 
-def class_ids(header):
-    """The class ids that product/class_ids.h writes as text, without braces."""
-    with open(header, encoding="utf-8") as file:
-        text = file.read()
-    found = dict(re.findall(r'k(\w+)ClassText\[\] = L"\{([0-9A-Fa-f-]{36})\}"', text))
-    return {"FOLDER_COMMAND_CLASS": found["FolderCommand"], "SELECTION_COMMAND_CLASS": found["SelectionCommand"]}
+def product_values(product):
+    """What the files of the product folder write once: the class ids (as
+    text, without braces) and the package's name."""
+    with open(os.path.join(product, "class_ids.h"), encoding="utf-8") as file:
+        ids = dict(re.findall(r'k(\w+)ClassText\[\] = L"\{([0-9A-Fa-f-]{36})\}"', file.read()))
+    with open(os.path.join(product, "package_identity.h"), encoding="utf-8") as file:
+        name = re.search(r'kPackageName\[\] = L"([A-Za-z0-9.-]+)"', file.read()).group(1)
+    return {"FOLDER_COMMAND_CLASS": ids["FolderCommand"], "SELECTION_COMMAND_CLASS": ids["SelectionCommand"],
+            "PACKAGE_NAME": name}
 
 
 # Where openssl's short names differ from Windows'.
@@ -91,10 +94,10 @@ def four_part_version(version):
     return ".".join(parts + ["0"] * (4 - len(parts)))
 
 
-def manifest(template, header, version, publisher):
+def manifest(template, product, version, publisher):
     with open(template, encoding="utf-8") as file:
         text = file.read()
-    values = class_ids(header)
+    values = product_values(product)
     values["VERSION"] = four_part_version(version)
     # Inside an attribute in double quotes: quoteattr adds the quotes, which go again.
     values["PUBLISHER"] = quoteattr(publisher, {'"': "&quot;"})[1:-1]
@@ -205,8 +208,8 @@ def main(arguments):
     if len(arguments) != 5:
         print(__doc__, file=sys.stderr)
         return 2
-    template, header, version, certificate, out = arguments
-    files = {"AppxManifest.xml": manifest(template, header, version, certificate_subject(certificate))}
+    template, product, version, certificate, out = arguments
+    files = {"AppxManifest.xml": manifest(template, product, version, certificate_subject(certificate))}
     palette, picture = icon_picture()
     for name, size in LOGOS.items():
         files[name] = png(size, palette, picture)

@@ -35,7 +35,7 @@ zolt_make_package() {
                 -addext "keyUsage=critical,digitalSignature" -addext "extendedKeyUsage=codeSigning" 2>/dev/null
         fi
         python3 "$zolt_repo/scripts/pack-msix.py" "$zolt_repo/menu_handler/package/AppxManifest.xml" \
-            "$zolt_repo/product/class_ids.h" "$version" cert.pem unsigned.msix
+            "$zolt_repo/product" "$version" cert.pem unsigned.msix
         rm -f "$out/ZOLT.msix"
         # The hash is the one that the block map names (SHA-256).
         osslsigncode sign -certs cert.pem -key key.pem -in unsigned.msix -out "$out/ZOLT.msix" >/dev/null

@@ -7,3 +7,4 @@
 #define IDS_MENU_ZOLT 1024
 // The command on selected files and folders
 #define IDS_MENU_MOVE_INTO_NEW_FOLDER 1025
+#define MENU_TEXT_LAST 1025
