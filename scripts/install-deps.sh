@@ -45,11 +45,13 @@ if ! printf '%s\n' 2.9 "${osslsigncode_version:-0}" | sort -V -C; then
 fi
 
 # Wine takes the user's language from LANG: the tests run in Japanese, and a
-# part of them again in English. Without the locale generated, Wine cannot
-# convert file names that are not ASCII. Existing locales are kept, so a
-# program running meanwhile never finds its locale gone.
+# part of them again in English and in German (a language that ZOLT has no
+# table for). Without the locale generated, Wine cannot convert file names
+# that are not ASCII, and takes any language it cannot set for US English.
+# Existing locales are kept, so a program running meanwhile never finds its
+# locale gone.
 generate=0
-for locale in ja_JP en_US; do
+for locale in ja_JP en_US de_DE; do
     if ! locale -a 2>/dev/null | grep -qi "^$locale\.utf-\?8\$"; then
         echo "Generating the $locale.UTF-8 locale"
         "${sudo[@]}" sed -i "s/^# *$locale.UTF-8 UTF-8/$locale.UTF-8 UTF-8/" /etc/locale.gen

@@ -34,6 +34,10 @@ inline constexpr SelectionVerbKeys kFolderSelectionVerb{L"Directory\\Shell\\ZOLT
                                                         L"Directory\\Shell\\ZOLTSelection\\DropTarget"};
 inline constexpr SelectionVerbKeys kAllSelectionVerbs[] = {kFileSelectionVerb, kFolderSelectionVerb};
 
+// The command's menu text in ZOLT.exe's string tables (IDS_ZOLT_SELECTION_MENU
+// there), which the registry names by this number: it never changes.
+inline constexpr int kSelectionMenuTextId = 640;
+
 // The class, served by ZOLT.exe itself: COM starts it with -Embedding.
 inline constexpr wchar_t kSelectionClassId[] = L"{56F1BB29-B75B-45E9-964C-692830CE1DE4}";
 inline constexpr wchar_t kSelectionClassKey[] = L"CLSID\\{56F1BB29-B75B-45E9-964C-692830CE1DE4}";

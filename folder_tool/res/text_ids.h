@@ -38,3 +38,11 @@
 // The items that could not be moved: %1 their paths, a line each
 #define IDS_ZOLT_CANNOT_MOVE 535
 #define ZOLT_TEXT_LAST 535
+
+// Named by number in the registry, by the verb that Setup_ZOLT writes (its
+// kSelectionMenuTextId): kept apart from the ids above, so that it never moves.
+#define ZOLT_REGISTRY_TEXT_FIRST 640
+// The menu text of the command for selected items: no accelerator, so that it
+// never takes the letter of the ZOLT verb
+#define IDS_ZOLT_SELECTION_MENU 640
+#define ZOLT_REGISTRY_TEXT_LAST 640
