@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classlib/system/com_object.h"
@@ -91,16 +92,9 @@ protected:
     // The window of the one ZOLT.exe that the command started, once it
     // waits for the user; that program is ended with the test.
     ZoltWindow WaitForZolt() {
-        std::vector<DWORD> ids;
-        if (!PumpMessagesUntil(
-                [&] {
-                    ids = ZoltProcesses();
-                    return ids.size() == 1 && ReadyWindow(ids[0], kFormClass) != nullptr;
-                },
-                kTimeoutMs))
-            return {};
-        zolt_.emplace(ids[0]);
-        return ZoltWindowOf(WaitForReadyWindow(*zolt_));
+        zolt_.reset();
+        if (std::optional<Process> started = WaitForTheOneZolt(kTimeoutMs)) zolt_.emplace(std::move(*started));
+        return zolt_ ? ZoltWindowOf(WaitForReadyWindow(*zolt_)) : ZoltWindow{};
     }
 
     void CloseZolt(const ZoltWindow& zolt) {
