@@ -46,6 +46,40 @@ def verify(package, pem):
     return subprocess.run(["osslsigncode", "verify", "-CAfile", pem, "-in", package], capture_output=True, text=True)
 
 
+# Windows' short names where openssl's differ.
+OPENSSL_NAMES = {"S": "ST", "E": "emailAddress"}
+
+
+def windows_parts(publisher):
+    """The (name, value) parts of a subject as Windows writes it:
+    'CN=A, O="B, C"', a quoted value with its quotes doubled."""
+    parts, at = [], 0
+    while at < len(publisher):
+        name, _, rest = publisher[at:].partition("=")
+        at += len(name) + 1
+        if rest.startswith('"'):
+            end = at + 1
+            while not (publisher[end] == '"' and publisher[end + 1 : end + 2] != '"'):
+                end += 2 if publisher[end] == '"' else 1
+            value, at = publisher[at + 1 : end].replace('""', '"'), end + 1
+        else:
+            end = publisher.find(",", at)
+            end = len(publisher) if end < 0 else end
+            value, at = publisher[at:end], end
+        parts.append((OPENSSL_NAMES.get(name.strip(), name.strip()), value))
+        at += 2 if publisher[at : at + 2] == ", " else 1
+    return parts
+
+
+def rfc2253_parts(subject):
+    """The (name, value) parts of a subject as openssl prints it in RFC 2253 form."""
+    parts = []
+    for part in re.split(r"(?<!\\),", subject):
+        name, _, value = part.partition("=")
+        parts.append((name, re.sub(r"\\(.)", r"\1", value)))
+    return parts
+
+
 def check_block_map(test, package, raw):
     """Every file of `package` (a ZipFile of the bytes `raw`) in the block map
     with its size, the size of its local header, and each 64 KiB block's hash
@@ -102,7 +136,7 @@ class Package(unittest.TestCase):
         subject = subprocess.run(
             ["openssl", "x509", "-inform", "DER", "-in", CERTIFICATE, "-noout", "-subject", "-nameopt", "RFC2253"],
             check=True, capture_output=True, text=True).stdout.strip().removeprefix("subject=")
-        self.assertEqual(identity.get("Publisher").split(", "), subject.split(","))
+        self.assertEqual(windows_parts(identity.get("Publisher")), rfc2253_parts(subject))
 
         with open(os.path.join(REPO, "folder_tool", "res", "zolt.rc"), encoding="utf-8") as file:
             version = re.search(r'VALUE "ProductVersion", "([0-9.]+)"', file.read()).group(1)
