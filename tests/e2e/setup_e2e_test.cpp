@@ -115,15 +115,8 @@ protected:
 };
 
 TEST(SetupManifest, AsksForTheHighestRightsTheUserHas) {
-    const classlib::UniqueModule image(::LoadLibraryExW(ProgramPath(kSetupExe).c_str(), nullptr,
-                                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
-    ASSERT_TRUE(image);
-    const HRSRC resource = ::FindResourceW(image.get(), MAKEINTRESOURCEW(1), RT_MANIFEST);
-    ASSERT_NE(resource, nullptr);
-    const HGLOBAL loaded = ::LoadResource(image.get(), resource);
-    ASSERT_NE(loaded, nullptr);
-    const std::string manifest(static_cast<const char*>(::LockResource(loaded)),
-                               ::SizeofResource(image.get(), resource));
+    const std::string manifest = ProgramManifest(kSetupExe);
+    ASSERT_FALSE(manifest.empty());
 
     const std::size_t element = manifest.find("<requestedExecutionLevel ");
     ASSERT_NE(element, std::string::npos);
