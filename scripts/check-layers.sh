@@ -16,15 +16,17 @@ done | awk -v repo="$repo/" '
 # the Windows API. "application": the application object, which only the
 # application itself includes in classlib/ui.
 BEGIN {
-    layers = "classlib/text classlib/system classlib/ui product desktop_util components folder_tool setup_tool"
-    forbidden["classlib/text"] = "classlib/system classlib/ui product desktop_util components folder_tool setup_tool windows-api"
-    forbidden["classlib/system"] = "classlib/ui product desktop_util components folder_tool setup_tool"
-    forbidden["classlib/ui"] = "product desktop_util components folder_tool setup_tool application"
-    forbidden["product"] = "classlib/ui desktop_util components folder_tool setup_tool"
-    forbidden["desktop_util"] = "product components folder_tool setup_tool"
-    forbidden["components"] = "product desktop_util folder_tool setup_tool application"
-    forbidden["setup_tool"] = "desktop_util components folder_tool"
-    forbidden["folder_tool"] = "setup_tool"
+    layers = "classlib/text classlib/system classlib/ui product desktop_util components folder_tool setup_tool menu_handler"
+    forbidden["classlib/text"] = "classlib/system classlib/ui product desktop_util components folder_tool setup_tool menu_handler windows-api"
+    forbidden["classlib/system"] = "classlib/ui product desktop_util components folder_tool setup_tool menu_handler"
+    forbidden["classlib/ui"] = "product desktop_util components folder_tool setup_tool menu_handler application"
+    forbidden["product"] = "classlib/ui desktop_util components folder_tool setup_tool menu_handler"
+    forbidden["desktop_util"] = "product components folder_tool setup_tool menu_handler"
+    forbidden["components"] = "product desktop_util folder_tool setup_tool menu_handler application"
+    forbidden["folder_tool"] = "setup_tool menu_handler"
+    forbidden["setup_tool"] = "desktop_util components folder_tool menu_handler"
+    # It runs inside Explorer: no window layer, nothing of the programs.
+    forbidden["menu_handler"] = "classlib/ui desktop_util components folder_tool setup_tool"
     records = 0
 }
 

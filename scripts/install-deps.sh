@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-    cmake ninja-build googletest clang-format python3
+    cmake ninja-build googletest clang-format python3 openssl osslsigncode
     wine wine64 fonts-wine
     xvfb xauth fonts-vlgothic locales imagemagick
     libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
@@ -27,6 +27,21 @@ if ((${#missing[@]})); then
     export DEBIAN_FRONTEND=noninteractive
     "${sudo[@]}" apt-get update
     "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The sparse package is signed and verified by osslsigncode 2.9 or later:
+# earlier ones sort the central directory of a package wrongly. Debian 12
+# ships an older one and has 2.9 in its backports suite.
+osslsigncode_version=$(osslsigncode --version 2>/dev/null | sed -n '1s/^osslsigncode \([0-9][0-9.]*\).*/\1/p')
+if ! printf '%s\n' 2.9 "${osslsigncode_version:-0}" | sort -V -C; then
+    backports="$(. /etc/os-release && echo "$VERSION_CODENAME")-backports"
+    if apt-cache policy 2>/dev/null | grep -q " $backports/"; then
+        echo "Installing osslsigncode from $backports"
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends -t "$backports" osslsigncode
+    else
+        echo "osslsigncode ${osslsigncode_version:-(none)} is older than 2.9: enable the $backports suite" >&2
+        exit 1
+    fi
 fi
 
 # Wine takes the user's language from LANG: the tests run in Japanese, and a

@@ -12,6 +12,7 @@
 #include "setup_tool/context_menu.h"
 #include "setup_tool/failure_report.h"
 #include "setup_tool/install_scope.h"
+#include "setup_tool/package_setup.h"
 #include "setup_tool/res/text_ids.h"
 
 namespace setup_tool {
@@ -134,11 +135,13 @@ void TSetupForm::ButtonRegClick(classlib::TObject* /*Sender*/) {
         return;
     }
     ReportFailures(KeyWork::kWrite, RegisterFor(scope_, accelerator, setupExePath_));
+    RegisterPackage(Handle(), scope_ == TInstallScope::AllUsers);
     Close();
 }
 
 void TSetupForm::ButtonUnregClick(classlib::TObject* /*Sender*/) {
     ReportFailures(KeyWork::kRemove, UnregisterFor(scope_));
+    UnregisterPackage(Handle(), scope_ == TInstallScope::AllUsers);
     Close();
 }
 
