@@ -29,6 +29,9 @@ namespace {
 
 const wchar_t kSettingsFile[] = L"ZOLT.ini";
 const wchar_t kWindowSection[] = L"Window";
+// Written only once name patterns have been on, so that a file made while
+// they are off holds what it always held.
+const wchar_t kPatternsKey[] = L"NamePatterns";
 
 // Holds a flag up while an operation runs, however it ends.
 class RaisedFlag {
@@ -88,6 +91,10 @@ void TMainForm::ReadDescription() {
     EditDir->SetTabOrder(0);
     EditDir->SetMaxLength(256);
     EditDir->OnChange = BindEvent(this, &TMainForm::EditDirChange);
+    // The form frees the field while it is still whole itself, so the hook
+    // holds for the field's whole life.
+    editDirProc_ = EditDir->WindowProc();
+    EditDir->SetWindowProc(TWndMethod::Bind<&TMainForm::EditDirWndProc>(this));
 
     PanelBtn = NewComponent<TPanel>(L"PanelBtn");
     PanelBtn->SetParent(this);
@@ -136,6 +143,20 @@ void TMainForm::ReadDescription() {
     PPMostTop->SetAutoCheck(true);
     PPMostTop->OnClick = BindEvent(this, &TMainForm::PPMostTopClick);
     PPMenu->Add(PPMostTop);
+    PPPatterns = NewComponent<TMenuItem>(L"PPPatterns");
+    PPPatterns->SetCaption(UiText(IDS_ZOLT_USE_PATTERNS));
+    PPPatterns->SetAutoCheck(true);
+    PPPatterns->OnClick = BindEvent(this, &TMainForm::PPPatternsClick);
+    PPMenu->Add(PPPatterns);
+    PPListLine = NewComponent<TMenuItem>(L"PPListLine");
+    PPListLine->SetCaption(L"-");
+    PPListLine->SetVisible(false);
+    PPMenu->Add(PPListLine);
+    PPSaveList = NewComponent<TMenuItem>(L"PPSaveList");
+    PPSaveList->SetCaption(UiText(IDS_ZOLT_SAVE_LIST));
+    PPSaveList->SetVisible(false);
+    PPSaveList->OnClick = BindEvent(this, &TMainForm::PPSaveListClick);
+    PPMenu->Add(PPSaveList);
 
     // Setting the target hooks the form while it is still being loaded.
     DropDst = NewComponent<components::TDropDst>(L"DropDst");
@@ -155,6 +176,9 @@ void TMainForm::ReadDescription() {
 
 bool TMainForm::IsSingleNameMode() const { return entryMode_ != emMultiple; }
 
+// The option is read while the form is being made, before its item exists.
+bool TMainForm::PatternsOn() const { return PPPatterns != nullptr && PPPatterns->Checked(); }
+
 void TMainForm::FormCreate(TObject*) {
     {
         // The changes below lay the window out once, before it shows.
@@ -164,6 +188,7 @@ void TMainForm::FormCreate(TObject*) {
 
         if (const std::wstring menuFont = Screen().MenuFontName(); !menuFont.empty()) Font().SetName(menuFont);
 
+        EditItems->SetVisible(PatternsOn());
         MeasureSingleNameHeight();
         ApplyEntryMode(true);
         if (const std::vector<std::wstring> items = TakeStartSelection(); !items.empty()) OpenOnSelection(items);
@@ -253,6 +278,7 @@ void TMainForm::ReadWindowSettings() {
         const int left = ini.ReadInteger(kWindowSection, L"Left", Left());
         SetBounds(left, top, Width(), Height());
         PPMostTop->SetChecked(ini.ReadInteger(kWindowSection, L"MostTop", PPMostTop->Checked() ? 1 : 0) != 0);
+        PPPatterns->SetChecked(ini.ReadInteger(kWindowSection, kPatternsKey, 0) != 0);
     } catch (...) {
         Application().HandleException(this);
     }
@@ -269,6 +295,8 @@ void TMainForm::WriteWindowSettings() {
         ini.WriteInteger(kWindowSection, L"Top", Top());
         ini.WriteInteger(kWindowSection, L"Left", Left());
         ini.WriteInteger(kWindowSection, L"MostTop", PPMostTop->Checked() ? 1 : 0);
+        if (PatternsOn() || ini.ReadInteger(kWindowSection, kPatternsKey, -1) != -1)
+            ini.WriteInteger(kWindowSection, kPatternsKey, PatternsOn() ? 1 : 0);
         ini.UpdateFile();
     } catch (...) {
         Application().HandleException(this);
@@ -276,18 +304,21 @@ void TMainForm::WriteWindowSettings() {
 }
 
 void TMainForm::EditDirChange(TObject*) {
+    if (PatternsOn()) return ApplyPatternVerdict(JudgePatterns(LocalClock()));
     ApplyVerdict(entryMode_ == emSelectedItems ? MSelection->Judge(EditDir->Text())
                                                : JudgeSingleName(EditPath->Text(), EditDir->Text(), DirectoryExists));
 }
 
 void TMainForm::MemoDirChange(TObject*) {
+    if (PatternsOn()) return ApplyPatternVerdict(JudgePatterns(LocalClock()));
     // A keystroke judges again only the lines it changed.
     const std::wstring target = EditPath->Text();
     if (targetWatch_.ChangedSinceLastCall(target)) listJudge_.Forget();
     ApplyVerdict(listJudge_.Judge(target, MemoDir->Text(), DirectoryExists));
 }
 
-TNameVerdict TMainForm::JudgeInputAfresh() const {
+TNameVerdict TMainForm::JudgeInputAfresh(const TPatternClock& clock) const {
+    if (PatternsOn()) return JudgePatterns(clock).Verdict;
     switch (entryMode_) {
         case emSelectedItems: return MSelection->Judge(EditDir->Text());
         case emMultiple: return JudgeNameList(EditPath->Text(), MemoDir->Text(), DirectoryExists);
@@ -327,6 +358,7 @@ void TMainForm::ApplyEntryMode(bool singleName) {
     const TAlignLock layout(*this);
     HideReason();
     entryMode_ = singleName ? emSingleName : emMultiple;
+    EditItems->Clear();  // the preview of what was typed before
     BtnMany->SetCaption(UiText(singleName ? IDS_ZOLT_OFFER_MULTIPLE : IDS_ZOLT_OFFER_SINGLE));
     EditDir->Clear();  // re-evaluates OK with an empty name: disabled
     {
@@ -359,26 +391,30 @@ void TMainForm::BtnOKClick(TObject*) {
     // now: a target removed meanwhile is never made again.
     // The keystrokes' watch must not hold a target removed from outside.
     targetWatch_.Stop();
-    if (const TNameVerdict verdict = JudgeInputAfresh(); !verdict.Acceptable) {
+    // The date words stand for the moment OK was pressed, in the judgement
+    // and in the names made.
+    const TPatternClock clock = LocalClock();
+    if (const TNameVerdict verdict = JudgeInputAfresh(clock); !verdict.Acceptable) {
         ApplyVerdict(verdict);
         return;
     }
     {
         const RaisedFlag running(okRunning_);
-        if (!CreateFolders()) return;
+        if (!CreateFolders(clock)) return;
     }
     Close();
 }
 
-bool TMainForm::CreateFolders() {
-    if (entryMode_ == emSelectedItems) return MoveSelection();
+bool TMainForm::CreateFolders(const TPatternClock& clock) {
+    if (entryMode_ == emSelectedItems) return MoveSelection(clock);
     const std::wstring target = EditPath->Text();
     std::vector<std::wstring> failed;
     const auto onFailure = [&failed](const std::wstring& path) { failed.push_back(path); };
     TNewFolderNotice notice(target, SendShellNotice);
     const auto onMade = [&notice](const std::wstring& path) { notice.FolderMade(path); };
-    const bool created = IsSingleNameMode() ? CreateNamedFolder(target, EditDir->Text(), onFailure, onMade)
-                                            : CreateListedFolders(target, MemoDir->Text(), onFailure, onMade);
+    const bool created = PatternsOn()         ? CreateListedFolders(target, NamesToMake(clock), onFailure, onMade)
+                         : IsSingleNameMode() ? CreateNamedFolder(target, EditDir->Text(), onFailure, onMade)
+                                              : CreateListedFolders(target, MemoDir->Text(), onFailure, onMade);
     notice.Finish();
     // Every line has been tried; one box tells of all that failed.
     if (!failed.empty()) {
@@ -396,6 +432,7 @@ void TMainForm::BtnCancelClick(TObject*) { Close(); }
 void TMainForm::BtnOptionClick(TObject*) {
     POINT cursor{};
     GetCursorPos(&cursor);
+    UpdateListItems();
     PPMenu->Popup(cursor.x, cursor.y);
 }
 

@@ -24,6 +24,8 @@ std::wstring FaultText(const TNameCheck& check) {
 
 }  // namespace
 
+std::wstring NameFaultText(std::wstring_view name) { return FaultText(CheckFolderName(name)); }
+
 TNameVerdict JudgeSingleName(std::wstring_view target, std::wstring_view name, const FolderExistsFn& folderExists) {
     if (name.empty()) return {};
     if (const TNameCheck check = CheckFolderName(name); check.Fault != TNameFault::None)
