@@ -16,13 +16,24 @@ done | awk -v repo="$repo/" '
 # the Windows API. "application": the application object, which only the
 # application itself includes in classlib/ui.
 BEGIN {
-    layers = "classlib/text classlib/system classlib/ui desktop_util components folder_tool setup_tool"
-    forbidden["classlib/text"] = "classlib/system classlib/ui desktop_util components folder_tool setup_tool windows-api"
-    forbidden["classlib/system"] = "classlib/ui desktop_util components folder_tool setup_tool"
-    forbidden["classlib/ui"] = "desktop_util components folder_tool setup_tool application"
-    forbidden["desktop_util"] = "components folder_tool setup_tool"
-    forbidden["components"] = "desktop_util folder_tool setup_tool application"
-    forbidden["setup_tool"] = "desktop_util components folder_tool"
+    # The subfolders of a folder come before it: a file belongs to the first
+    # folder of the list that holds it.
+    rooms = "folder_tool/rules folder_tool/actions folder_tool/explorer folder_tool/com_server folder_tool/window folder_tool/res"
+    layers = "classlib/text classlib/system classlib/ui desktop_util components " rooms " folder_tool setup_tool"
+    zolt = rooms " folder_tool"
+    forbidden["classlib/text"] = "classlib/system classlib/ui desktop_util components " zolt " setup_tool windows-api"
+    forbidden["classlib/system"] = "classlib/ui desktop_util components " zolt " setup_tool"
+    forbidden["classlib/ui"] = "desktop_util components " zolt " setup_tool application"
+    forbidden["desktop_util"] = "components " zolt " setup_tool"
+    forbidden["components"] = "desktop_util " zolt " setup_tool application"
+    forbidden["setup_tool"] = "desktop_util components " zolt
+    # The rooms of ZOLT, from the pure rules up to the window; main.cpp on top.
+    forbidden["folder_tool/res"] = "folder_tool/rules folder_tool/actions folder_tool/explorer folder_tool/com_server folder_tool/window folder_tool setup_tool windows-api"
+    forbidden["folder_tool/rules"] = "classlib/ui desktop_util components folder_tool/actions folder_tool/explorer folder_tool/com_server folder_tool/window folder_tool setup_tool windows-api application"
+    forbidden["folder_tool/actions"] = "folder_tool/explorer folder_tool/com_server folder_tool/window folder_tool setup_tool application"
+    forbidden["folder_tool/explorer"] = "folder_tool/actions folder_tool/com_server folder_tool/window folder_tool setup_tool application"
+    forbidden["folder_tool/com_server"] = "folder_tool/explorer folder_tool/window folder_tool setup_tool application"
+    forbidden["folder_tool/window"] = "folder_tool setup_tool"
     forbidden["folder_tool"] = "setup_tool"
     records = 0
 }

@@ -1,6 +1,6 @@
 // What ties the command on selected items together: the class that setup
 // registers is the one ZOLT serves, and ZOLT knows when COM started it.
-#include "folder_tool/selection_class.h"
+#include "folder_tool/com_server/selection_class.h"
 
 #include <windows.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "folder_tool/selection_server.h"
+#include "folder_tool/rules/program_start.h"
 #include "setup_tool/verb_keys.h"
 
 namespace {
@@ -23,9 +23,9 @@ TEST(SelectionClass, SetupRegistersTheClassThatZoltServes) {
 
 TEST(SelectionClass, ComsStartIsToldByTheFirstArgument) {
     for (const wchar_t* argument : {L"-Embedding", L"/Embedding", L"-embedding", L"/EMBEDDING"})
-        EXPECT_TRUE(folder_tool::IsEmbeddingArgument(argument)) << argument;
+        EXPECT_TRUE(folder_tool::ParseProgramStart(argument).ByCom) << argument;
     for (const wchar_t* argument : {L"", L"C:\\work", L"Embedding", L"-Embedding ", L"-Embeddings"})
-        EXPECT_FALSE(folder_tool::IsEmbeddingArgument(argument)) << argument;
+        EXPECT_FALSE(folder_tool::ParseProgramStart(argument).ByCom) << argument;
 }
 
 }  // namespace

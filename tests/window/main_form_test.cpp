@@ -1,6 +1,6 @@
 // The main window of ZOLT as a user meets it: its controls, both entry modes,
 // the OK rules against a real folder, the window height and the keyboard.
-#include "folder_tool/main_form.h"
+#include "folder_tool/window/main_form.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ protected:
     }
 
     void SetUp() override {
-        form_.reset(classlib::CreateForm<TMainForm>(nullptr));
+        form_.reset(classlib::CreateForm<TMainForm>(nullptr, folder_tool::ParseProgramStart(classlib::ParamStr(1))));
         form_->Show();
         startPath_ = form_->EditPath->Text();
         form_->EditPath->SetText(scratch_.Path());
@@ -895,7 +895,8 @@ protected:
 };
 
 TEST_F(MainWindow, DpiChangeBeforeTheFieldsAreMeasuredKeepsTheWindowWhole) {
-    const std::unique_ptr<EarlyDpiChangeForm> form(classlib::CreateForm<EarlyDpiChangeForm>(nullptr));
+    const std::unique_ptr<EarlyDpiChangeForm> form(
+        classlib::CreateForm<EarlyDpiChangeForm>(nullptr, folder_tool::ParseProgramStart(classlib::ParamStr(1))));
     // The fields and the buttons, and a frame around them: the same frame as
     // once the creation handler has laid the window out at that DPI.
     ASSERT_EQ(form->CurrentPPI(), 144);
