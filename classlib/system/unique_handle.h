@@ -87,6 +87,8 @@ CLASSLIB_HANDLE_TRAITS(UniqueThreadTimer, UINT_PTR, 0, ::KillTimer(nullptr, h));
 CLASSLIB_HANDLE_TRAITS(UniqueMemoryDc, HDC, nullptr, ::DeleteDC(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHbitmap, HBITMAP, nullptr, ::DeleteObject(h));
 CLASSLIB_HANDLE_TRAITS(UniqueModule, HMODULE, nullptr, ::FreeLibrary(h));
+// A class object offered to COM by CoRegisterClassObject: its cookie.
+CLASSLIB_HANDLE_TRAITS(UniqueClassRegistration, DWORD, 0, ::CoRevokeClassObject(h));
 CLASSLIB_HANDLE_TRAITS(UniquePaintDc, PaintDc, PaintDc{}, ::EndPaint(h.Window, &h.Paint));
 CLASSLIB_HANDLE_TRAITS(UniqueGdiSelection, GdiSelection, GdiSelection{}, ::SelectObject(h.Dc, h.Previous));
 
