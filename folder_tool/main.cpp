@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "classlib/system/exception.h"
 #include "classlib/system/param_str.h"
 #include "classlib/ui/application.h"
 #include "desktop_util/app_data_folder.h"
@@ -19,11 +20,18 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     folder_tool::TProgramStart start = folder_tool::ParseProgramStart(classlib::ParamStr(1));
     // Started by COM for the command on selected items: the window opens on
     // the items dropped, and without a drop the program ends unseen. The
-    // server outlives the message loop: Explorer's last calls (its releases)
-    // may still arrive while the window is open.
+    // server stays while the window is open: Explorer's last calls (its
+    // releases) may still arrive then.
     std::optional<folder_tool::TSelectedItemsServer> server;
     if (start.ByCom) {
-        server.emplace();
+        try {
+            server.emplace();
+        } catch (const classlib::Exception& failure) {
+            // Explorer cannot tell the user why its command did nothing.
+            ::MessageBoxW(nullptr, classlib::TApplication::ExceptionText(failure.Message()).c_str(), L"ZOLT",
+                          MB_OK | MB_ICONERROR);
+            return 1;
+        }
         start.Items = server->WaitForDrop(folder_tool::kNoDropMs);
         if (start.Items.empty()) return 0;
     }

@@ -1,5 +1,7 @@
 #pragma once
 // Where Explorer looks for the verbs, below HKEY_CLASSES_ROOT.
+#include "classlib/text/joined_text.h"
+#include "product/class_ids.h"
 
 namespace setup_tool {
 
@@ -34,9 +36,12 @@ inline constexpr SelectionVerbKeys kFolderSelectionVerb{L"Directory\\Shell\\ZOLT
                                                         L"Directory\\Shell\\ZOLTSelection\\DropTarget"};
 inline constexpr SelectionVerbKeys kAllSelectionVerbs[] = {kFileSelectionVerb, kFolderSelectionVerb};
 
-// The class, served by ZOLT.exe itself: COM starts it with -Embedding.
-inline constexpr wchar_t kSelectionClassId[] = L"{56F1BB29-B75B-45E9-964C-692830CE1DE4}";
-inline constexpr wchar_t kSelectionClassKey[] = L"CLSID\\{56F1BB29-B75B-45E9-964C-692830CE1DE4}";
-inline constexpr wchar_t kSelectionServerKey[] = L"CLSID\\{56F1BB29-B75B-45E9-964C-692830CE1DE4}\\LocalServer32";
+// The class (product::kSelectionClassText), served by ZOLT.exe itself: COM
+// starts it with -Embedding.
+inline constexpr auto kSelectionClassKeyText = classlib::JoinText(L"CLSID\\", product::kSelectionClassText);
+inline constexpr auto kSelectionServerKeyText =
+    classlib::JoinText(L"CLSID\\", product::kSelectionClassText, L"\\LocalServer32");
+inline constexpr const wchar_t* kSelectionClassKey = kSelectionClassKeyText.Text;
+inline constexpr const wchar_t* kSelectionServerKey = kSelectionServerKeyText.Text;
 
 }  // namespace setup_tool

@@ -1,97 +1,49 @@
 #include "folder_tool/com_server/selected_items_server.h"
 
-#include "classlib/system/unique_handle.h"
-#include "folder_tool/com_server/dropped_paths.h"
-#include "folder_tool/com_server/selection_class.h"
+#include <cwchar>
+#include <iterator>
+#include <string>
+
+#include "classlib/system/exception.h"
+#include "classlib/system/program_text.h"
+#include "folder_tool/com_server/class_factory.h"
+#include "folder_tool/res/text_ids.h"
+#include "product/class_ids.h"
 
 namespace folder_tool {
 
 namespace {
 
-// A drop copies nothing: the effect says so, so that no source ever deletes
-// its items after a "move".
-void OfferCopy(DWORD* effect) {
-    if (effect != nullptr) *effect &= DROPEFFECT_COPY;
-}
-
-template <typename Interface>
-HRESULT QueryOne(Interface* self, REFIID iid, void** object) {
-    if (object == nullptr) return E_POINTER;
-    if (iid == __uuidof(IUnknown) || iid == __uuidof(Interface)) {
-        *object = self;
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
+// The call with its code, which the system's words alone may not give.
+[[noreturn]] void ThrowStartFailure(const wchar_t* call, HRESULT result) {
+    wchar_t code[16];
+    std::swprintf(code, std::size(code), L" 0x%08lX", static_cast<unsigned long>(result));
+    const std::wstring callAndCode = call + std::wstring(code);
+    throw classlib::SystemCallError(classlib::UiText(IDS_ZOLT_CANNOT_RECEIVE), callAndCode.c_str(),
+                                    static_cast<unsigned long>(result));
 }
 
 }  // namespace
 
-HRESULT TSelectedItemsDropTarget::QueryInterface(REFIID iid, void** object) {
-    return QueryOne<IDropTarget>(this, iid, object);
-}
-
-HRESULT TSelectedItemsDropTarget::DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) {
-    OfferCopy(effect);
-    return S_OK;
-}
-
-HRESULT TSelectedItemsDropTarget::DragOver(DWORD, POINTL, DWORD* effect) {
-    OfferCopy(effect);
-    return S_OK;
-}
-
-HRESULT TSelectedItemsDropTarget::DragLeave() { return S_OK; }
-
-HRESULT TSelectedItemsDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
-    OfferCopy(effect);
-    // One selection per program; the window opens once this call has returned.
-    if (dropped_) return S_OK;
-    try {
-        if (data != nullptr) paths_ = DroppedPaths(*data);
-    } catch (...) {
-        // Out of memory for the list: nothing arrived, and no exception may
-        // leave a COM call.
-        paths_.clear();
-    }
-    dropped_ = true;
-    return S_OK;
-}
-
-HRESULT TSelectedItemsFactory::QueryInterface(REFIID iid, void** object) {
-    return QueryOne<IClassFactory>(this, iid, object);
-}
-
-HRESULT TSelectedItemsFactory::CreateInstance(IUnknown* outer, REFIID iid, void** object) {
-    if (object == nullptr) return E_POINTER;
-    *object = nullptr;
-    if (outer != nullptr) return CLASS_E_NOAGGREGATION;
-    return target_.QueryInterface(iid, object);
-}
-
-HRESULT TSelectedItemsFactory::LockServer(BOOL) { return S_OK; }
-
-TSelectedItemsServer::TSelectedItemsServer() {
-    if (!apartment_.Joined()) return;
-    registered_ = SUCCEEDED(
-        ::CoRegisterClassObject(kSelectionClassId, &factory_, CLSCTX_LOCAL_SERVER, REGCLS_SINGLEUSE, &registration_));
-}
-
-TSelectedItemsServer::~TSelectedItemsServer() {
-    if (registered_) ::CoRevokeClassObject(registration_);
+TSelectedItemsServer::TSelectedItemsServer() : target_(classlib::MakeComObject<TSelectedItemsDropTarget>()) {
+    if (!apartment_.Joined()) ThrowStartFailure(L"CoInitializeEx", apartment_.Result());
+    const auto factory = classlib::MakeComObject<TSelectedItemsFactory>(target_.As<IDropTarget>());
+    if (!target_ || !factory) ThrowStartFailure(L"CoRegisterClassObject", E_OUTOFMEMORY);
+    const HRESULT registered = ::CoRegisterClassObject(product::kSelectionClassId, factory.get(), CLSCTX_LOCAL_SERVER,
+                                                       REGCLS_SINGLEUSE, registration_.put());
+    if (FAILED(registered)) ThrowStartFailure(L"CoRegisterClassObject", registered);
 }
 
 std::vector<std::wstring> TSelectedItemsServer::WaitForDrop(DWORD limitMs) {
-    if (!registered_) return {};
     const classlib::UniqueThreadTimer limit(::SetTimer(nullptr, 0, limitMs, nullptr));
     if (!limit) return {};
     MSG msg;
-    while (!target_.Dropped() && ::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    while (!target_->Dropped() && ::GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (msg.message == WM_TIMER && msg.hwnd == nullptr && msg.wParam == limit.get()) break;
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }
-    return target_.Paths();
+    return target_->Paths();
 }
 
 }  // namespace folder_tool
