@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both targets, runs the benchmark headless
 # under Wine and prints its table, followed by the sizes of the shipped
-# programs. Usage: bash scripts/bench.sh [pairs [startup|breakdown|folders|typing|hook]]
+# programs. Usage: bash scripts/bench.sh [pairs [startup|breakdown|folders|typing|hook|menu]]
 # (7 pairs per figure by default; a group name runs only those figures).
 # Variables: BUILD_ROOT (default <repo>/build); ZOLT_BENCH_RAW=1 also prints
 # each pair's times.
@@ -30,3 +30,11 @@ for exe in ZOLT Setup_ZOLT; do
     ((size <= 600 * 1024)) && met=yes
     echo "| Size of the shipped i686 $exe.exe (imports: $dlls) | $((size / 1024)) KB | | | <= 600 KB | $met |"
 done
+
+# The menu handler, built for 64-bit Windows alone, as the release ships it.
+file=$BUILD_ROOT/x86_64/bin/ZOLTMenu.dll
+size=$(stat -c %s "$file")
+dlls=$(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/.*DLL Name: //p' | sort -f | paste -sd ' ')
+met=no
+((size <= 150 * 1024)) && met=yes
+echo "| Size of the shipped x86_64 ZOLTMenu.dll (imports: $dlls) | $((size / 1024)) KB | | | <= 150 KB | $met |"

@@ -15,18 +15,19 @@ zolt_build() {
     cmake --build "$dir" -j 2 "$@"
 }
 
-# Fails when a built program needs a DLL that Windows does not have (the
-# runtime libraries must be linked in statically), or when a slot of its
-# delay-import table does not lead to the stub that loads the DLL.
+# Fails when a built program or DLL (the menu handler) needs a DLL that
+# Windows does not have (the runtime libraries must be linked in statically),
+# or when a slot of its delay-import table does not lead to the stub that
+# loads the DLL.
 zolt_check_imports() {
     local dir=$1 exe bad=0
-    for exe in "$dir"/bin/*.exe; do
+    for exe in "$dir"/bin/*.exe "$dir"/bin/*.dll; do
         [[ -e $exe ]] || continue
         if x86_64-w64-mingw32-objdump -p "$exe" | grep -iE 'DLL Name: (lib|.*mingw)'; then
             echo "$exe needs a DLL that Windows does not ship" >&2
             bad=1
         fi
     done
-    python3 "$zolt_repo/scripts/check-delay-imports.py" "$dir"/bin/*.exe || bad=1
+    python3 "$zolt_repo/scripts/check-delay-imports.py" "$dir"/bin/*.exe $(compgen -G "$dir/bin/*.dll") || bad=1
     return $bad
 }

@@ -13,12 +13,21 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/install-deps.sh debootstrap
 source scripts/build.sh
+source scripts/debian-mirror.sh
 
 cache=$BUILD_ROOT/i386
 root=$cache/root
 qemu=$cache/qemu-i386
-mirror=http://deb.debian.org/debian
 mkdir -p "$cache"
+
+# Both the folder and qemu come from the Debian mirror that the machine's own
+# apt uses; it is looked up only when one of them has to be made.
+machine_mirror() {
+    debian_mirror bookworm || {
+        echo "No Debian bookworm entry with main in this machine's apt sources" >&2
+        exit 1
+    }
+}
 # One run at a time: the folder, its mounts and the build are shared.
 exec {lock}>"$cache/lock"
 flock "$lock"
@@ -97,6 +106,7 @@ remove_root() {
 
 if [[ ! -x $qemu ]]; then
     echo "== Fetching qemu-i386 from Debian 13 (once)"
+    mirror=$(machine_mirror)
     apt_dir=$cache/trixie-apt
     rm -rf "$apt_dir"
     mkdir -p "$apt_dir/parts" "$apt_dir/state/lists/partial" "$apt_dir/cache/archives/partial"
@@ -137,6 +147,7 @@ chroot_packages=(
 )
 if [[ ! -f $root/.zolt-ready ]]; then
     echo "== Making the i386 Debian 12 folder $root (once)"
+    mirror=$(machine_mirror)
     remove_root
     debootstrap --arch=i386 --variant=minbase bookworm "$root" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
         { tail -20 "$cache/debootstrap.log" >&2; exit 1; }

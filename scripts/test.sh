@@ -8,6 +8,7 @@ bash scripts/install-deps.sh
 echo "== Checking formatting"
 bash scripts/check-sources.sh
 source scripts/build.sh
+source scripts/package.sh
 
 echo "== Building i686 (shipped build) in $BUILD_ROOT/i686"
 zolt_build i686 "$BUILD_ROOT/i686"
@@ -17,6 +18,10 @@ zolt_check_imports "$BUILD_ROOT/i686"
 zolt_check_imports "$BUILD_ROOT/x86_64"
 echo "== Checking layers"
 bash scripts/check-layers.sh "$BUILD_ROOT/x86_64" "$BUILD_ROOT/i686"
+
+echo "== Packing, signing and checking the sparse package"
+zolt_make_package "$BUILD_ROOT/package" "$(zolt_product_version)"
+python3 scripts/check-package.py "$BUILD_ROOT/package/ZOLT.msix" "$BUILD_ROOT/package/ZOLT.cer"
 
 # A few seconds per target: enough to catch a broken invariant that the seeds
 # reach, short enough for every run.

@@ -6,9 +6,7 @@ namespace setup_tool {
 
 namespace {
 
-constexpr wchar_t kClassesRootName[] = L"HKEY_CLASSES_ROOT";
-constexpr wchar_t kUserClassesPath[] = L"Software\\Classes";
-constexpr wchar_t kUserClassesName[] = L"HKEY_CURRENT_USER\\Software\\Classes";
+constexpr wchar_t kClassesPath[] = L"Software\\Classes";
 
 // Keys below a root are named from the root on.
 void AppendNamed(const wchar_t* rootName, std::vector<KeyFailure> failures, std::vector<KeyFailure>& all) {
@@ -18,13 +16,11 @@ void AppendNamed(const wchar_t* rootName, std::vector<KeyFailure> failures, std:
     }
 }
 
-// The user's own classes key, which a user may always write. Writing through
-// HKEY_CLASSES_ROOT instead would put new keys in the machine's hive.
-classlib::UniqueHkey OpenUserClasses(std::vector<KeyFailure>& failures) {
+classlib::UniqueHkey OpenClasses(const TClassesKey& classes, std::vector<KeyFailure>& failures) {
     classlib::UniqueHkey key;
-    const LSTATUS status = ::RegCreateKeyExW(HKEY_CURRENT_USER, kUserClassesPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
+    const LSTATUS status = ::RegCreateKeyExW(classes.hive, classes.path, 0, nullptr, REG_OPTION_NON_VOLATILE,
                                              KEY_ALL_ACCESS, nullptr, key.put(), nullptr);
-    if (status != ERROR_SUCCESS) failures.push_back({kUserClassesName, status});
+    if (status != ERROR_SUCCESS) failures.push_back({classes.name, status});
     return key;
 }
 
@@ -40,26 +36,31 @@ TInstallScope ScopeOfThisProcess() {
     return elevation.TokenIsElevated != 0 ? TInstallScope::AllUsers : TInstallScope::ThisUser;
 }
 
+TClassesKey ClassesKeyOf(TInstallScope scope) {
+    if (scope == TInstallScope::AllUsers)
+        return {HKEY_LOCAL_MACHINE, kClassesPath, L"HKEY_LOCAL_MACHINE\\Software\\Classes"};
+    return {HKEY_CURRENT_USER, kClassesPath, L"HKEY_CURRENT_USER\\Software\\Classes"};
+}
+
 std::vector<KeyFailure> RegisterFor(TInstallScope scope, std::wstring_view accelerator,
                                     std::wstring_view setupExePath) {
     std::vector<KeyFailure> failures;
-    if (scope == TInstallScope::AllUsers) {
-        AppendNamed(kClassesRootName, RegisterContextMenu(accelerator, setupExePath, HKEY_CLASSES_ROOT), failures);
-        return failures;
-    }
-    if (const classlib::UniqueHkey userClasses = OpenUserClasses(failures))
-        AppendNamed(kUserClassesName, RegisterContextMenu(accelerator, setupExePath, userClasses.get()), failures);
+    const TClassesKey classes = ClassesKeyOf(scope);
+    if (const classlib::UniqueHkey key = OpenClasses(classes, failures))
+        AppendNamed(classes.name, RegisterContextMenu(accelerator, setupExePath, key.get()), failures);
     return failures;
 }
 
+// The user's own verbs go for either scope: an earlier registration for this
+// user alone would otherwise stay in their menus.
 std::vector<KeyFailure> UnregisterFor(TInstallScope scope) {
     std::vector<KeyFailure> failures;
-    // The user's keys go first: where the system merges the two, a verb of
-    // the user's would hide the machine's from the removal below.
-    if (const classlib::UniqueHkey userClasses = OpenUserClasses(failures))
-        AppendNamed(kUserClassesName, UnregisterContextMenu(userClasses.get()), failures);
-    if (scope == TInstallScope::AllUsers)
-        AppendNamed(kClassesRootName, UnregisterContextMenu(HKEY_CLASSES_ROOT), failures);
+    std::vector<TClassesKey> places = {ClassesKeyOf(TInstallScope::ThisUser)};
+    if (scope == TInstallScope::AllUsers) places.push_back(ClassesKeyOf(TInstallScope::AllUsers));
+    for (const TClassesKey& classes : places) {
+        if (const classlib::UniqueHkey key = OpenClasses(classes, failures))
+            AppendNamed(classes.name, UnregisterContextMenu(key.get()), failures);
+    }
     return failures;
 }
 

@@ -16,9 +16,18 @@ enum class TInstallScope { AllUsers, ThisUser };
 // the system cannot say.
 TInstallScope ScopeOfThisProcess();
 
-// For all users the verbs go below HKEY_CLASSES_ROOT; for this user below
-// HKEY_CURRENT_USER\Software\Classes, opened there and never reached through
-// HKEY_CLASSES_ROOT. The failures name their keys in full.
+// The classes key that a scope's verbs go below, opened there and never
+// reached through HKEY_CLASSES_ROOT: that view writes into the user's own
+// classes wherever a key of the path already exists there, and into the
+// machine's otherwise.
+struct TClassesKey {
+    HKEY hive;
+    const wchar_t* path;  // below the hive
+    const wchar_t* name;  // in full, for the failures
+};
+TClassesKey ClassesKeyOf(TInstallScope scope);
+
+// The failures name their keys in full.
 [[nodiscard]] std::vector<KeyFailure> RegisterFor(TInstallScope scope, std::wstring_view accelerator,
                                                   std::wstring_view setupExePath);
 // Removes what the scope registers. An administrator's removal takes their

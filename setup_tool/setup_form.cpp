@@ -9,8 +9,10 @@
 #include "classlib/ui/message_dialog.h"
 #include "classlib/ui/screen.h"
 #include "setup_tool/accelerator_text.h"
+#include "setup_tool/context_menu.h"
 #include "setup_tool/failure_report.h"
 #include "setup_tool/install_scope.h"
+#include "setup_tool/package_setup.h"
 #include "setup_tool/res/text_ids.h"
 
 namespace setup_tool {
@@ -29,7 +31,10 @@ void ReportFailures(KeyWork work, const std::vector<KeyFailure>& failures) {
 
 TSetupForm* SetupForm = nullptr;
 
-TSetupForm::TSetupForm(classlib::TComponent* AOwner) : classlib::TForm(AOwner) { SetupForm = this; }
+TSetupForm::TSetupForm(classlib::TComponent* AOwner)
+    : classlib::TForm(AOwner), setupExePath_(classlib::OwnModulePath()) {
+    SetupForm = this;
+}
 
 TSetupForm::~TSetupForm() {
     if (SetupForm == this) SetupForm = nullptr;
@@ -123,12 +128,20 @@ void TSetupForm::ButtonRegClick(classlib::TObject* /*Sender*/) {
         EditChar->SetFocus();
         return;
     }
-    ReportFailures(KeyWork::kWrite, RegisterFor(scope_, accelerator, classlib::OwnModulePath()));
+    // Verbs naming a ZOLT.exe that is not there would fail at every use; the
+    // window stays for Unregister.
+    if (!IsZoltBeside(setupExePath_)) {
+        classlib::ShowMessagePos(classlib::UiText(IDS_SETUP_ZOLT_MISSING), -1, -1);
+        return;
+    }
+    ReportFailures(KeyWork::kWrite, RegisterFor(scope_, accelerator, setupExePath_));
+    RegisterPackage(Handle(), scope_ == TInstallScope::AllUsers);
     Close();
 }
 
 void TSetupForm::ButtonUnregClick(classlib::TObject* /*Sender*/) {
     ReportFailures(KeyWork::kRemove, UnregisterFor(scope_));
+    UnregisterPackage(Handle(), scope_ == TInstallScope::AllUsers);
     Close();
 }
 

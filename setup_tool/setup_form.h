@@ -1,6 +1,8 @@
 #pragma once
 // The setup window: register or remove the Explorer verb, with the
 // accelerator letter the user picks.
+#include <string>
+
 #include "classlib/ui/button.h"
 #include "classlib/ui/edit.h"
 #include "classlib/ui/form.h"
@@ -32,11 +34,16 @@ public:
     TInstallScope InstallScope() const { return scope_; }
     void SetInstallScope(TInstallScope scope);
 
+    // The setup program beside which Register looks for ZOLT.exe: this
+    // program's own file, or a stand-in that a test gives.
+    void SetSetupExePath(std::wstring path) { setupExePath_ = std::move(path); }
+
 protected:
     void ReadDescription() override;
 
 private:
     TInstallScope scope_ = TInstallScope::ThisUser;
+    std::wstring setupExePath_;
 };
 
 // The program's one setup window while it exists; null otherwise.

@@ -36,6 +36,10 @@ inline constexpr SelectionVerbKeys kFolderSelectionVerb{L"Directory\\Shell\\ZOLT
                                                         L"Directory\\Shell\\ZOLTSelection\\DropTarget"};
 inline constexpr SelectionVerbKeys kAllSelectionVerbs[] = {kFileSelectionVerb, kFolderSelectionVerb};
 
+// The command's menu text in ZOLT.exe's string tables (IDS_ZOLT_SELECTION_MENU
+// there), which the registry names by this number: it never changes.
+inline constexpr int kSelectionMenuTextId = 640;
+
 // The class (product::kSelectionClassText), served by ZOLT.exe itself: COM
 // starts it with -Embedding.
 inline constexpr auto kSelectionClassKeyText = classlib::JoinText(L"CLSID\\", product::kSelectionClassText);

@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "classlib/system/unique_handle.h"
+#include "classlib/text/long_path.h"
 
 namespace classlib {
 
 bool DirectoryExists(const std::wstring& path) {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    const std::wstring callPath = FileCallPath(path);
+    const DWORD attributes = ::GetFileAttributesW(callPath.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
     if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return true;
     // A link to a folder is only as good as its target.
-    const UniqueFile target(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    const UniqueFile target(::CreateFileW(callPath.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     return static_cast<bool>(target);
 }
@@ -28,7 +30,12 @@ std::wstring ExpandFileName(const std::wstring& path) {
     return full;
 }
 
-bool CreateDir(const std::wstring& path) { return ::CreateDirectoryW(path.c_str(), nullptr) != FALSE; }
+std::wstring FileCallPath(const std::wstring& path) {
+    if (path.size() < kLongPathLength) return path;
+    return LongPathForm(ExpandFileName(path));
+}
+
+bool CreateDir(const std::wstring& path) { return ::CreateDirectoryW(FileCallPath(path).c_str(), nullptr) != FALSE; }
 
 namespace {
 

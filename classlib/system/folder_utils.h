@@ -1,5 +1,6 @@
 #pragma once
-// Folder helpers: existence test, single-folder and create-with-parents.
+// Folder helpers: existence test, single-folder and create-with-parents, at
+// any length of path.
 #include <functional>
 #include <string>
 
@@ -12,6 +13,12 @@ bool DirectoryExists(const std::wstring& path);
 // The full path with "." and ".." resolved, as the file system resolves
 // them; the path as given when it cannot be resolved.
 std::wstring ExpandFileName(const std::wstring& path);
+
+// The path as the file calls should receive it: a long one (LongPathForm's
+// threshold) made full and then extended ("\\?\", "\\?\UNC\"), so that
+// Windows takes it at any length; a shorter one as it is. The program keeps
+// showing and passing on the ordinary path; only the calls get this form.
+std::wstring FileCallPath(const std::wstring& path);
 
 // Creates exactly one folder with default security.
 bool CreateDir(const std::wstring& path);

@@ -14,7 +14,9 @@ std::wstring FoldIniName(std::wstring_view name);
 
 class TMemIniFile {
 public:
-    // A missing file gives an empty object; a file that cannot be read throws Exception.
+    // A missing file gives an empty object; a file that cannot be read throws
+    // Exception (UpdateFile alone throws for writing). A file that another
+    // program holds is waited for up to a second.
     explicit TMemIniFile(std::wstring fileName);
 
     const std::wstring& FileName() const noexcept { return fileName_; }
@@ -26,9 +28,11 @@ public:
     void WriteInteger(const std::wstring& section, const std::wstring& ident, int value);
 
     // Replaces the file with the whole model, in the encoding it was read in;
-    // the lines that were read and not changed keep their bytes. A file that
-    // another program holds is waited for up to a second. Throws Exception when
-    // the file cannot be written, leaving it as it was.
+    // the lines that were read and not changed keep their bytes. The file
+    // stays the same file (ReplaceWholeFile): a link keeps naming it, and it
+    // keeps its attributes. A file that another program holds is waited for
+    // up to a second. Throws Exception when the file cannot be written,
+    // leaving it as it was.
     void UpdateFile() const;
 
 private:

@@ -40,6 +40,10 @@ void TRegistry::WriteString(const std::wstring& name, const std::wstring& value)
         throw ERegistryException(UiText(IDS_CLASSLIB_CANNOT_WRITE_REGISTRY, {SystemErrorText(status)}), status);
 }
 
+bool TRegistry::DeleteValue(const std::wstring& name) {
+    return Succeeded(::RegDeleteValueW(currentKey_.get(), name.c_str()));
+}
+
 // An empty path would name the root key itself and wipe everything below it.
 bool TRegistry::DeleteKey(const std::wstring& path) {
     if (path.empty()) return Succeeded(ERROR_INVALID_PARAMETER);

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] bool OpenKey(const std::wstring& path, bool canCreate);
     // Throws ERegistryException when the value cannot be written.
     void WriteString(const std::wstring& name, const std::wstring& value);
+    // Of the open key; false, with ERROR_FILE_NOT_FOUND, when it has no such value.
+    [[nodiscard]] bool DeleteValue(const std::wstring& name);
     void CloseKey() noexcept { currentKey_.reset(); }
     [[nodiscard]] bool DeleteKey(const std::wstring& path);
 

@@ -87,6 +87,9 @@ CLASSLIB_HANDLE_TRAITS(UniqueThreadTimer, UINT_PTR, 0, ::KillTimer(nullptr, h));
 CLASSLIB_HANDLE_TRAITS(UniqueMemoryDc, HDC, nullptr, ::DeleteDC(h));
 CLASSLIB_HANDLE_TRAITS(UniqueHbitmap, HBITMAP, nullptr, ::DeleteObject(h));
 CLASSLIB_HANDLE_TRAITS(UniqueModule, HMODULE, nullptr, ::FreeLibrary(h));
+CLASSLIB_HANDLE_TRAITS(UniqueCertStore, HCERTSTORE, nullptr, ::CertCloseStore(h, 0));
+CLASSLIB_HANDLE_TRAITS(UniqueCertContext, PCCERT_CONTEXT, nullptr, ::CertFreeCertificateContext(h));
+CLASSLIB_HANDLE_TRAITS(UniqueCertChain, PCCERT_CHAIN_CONTEXT, nullptr, ::CertFreeCertificateChain(h));
 // A class object offered to COM by CoRegisterClassObject: its cookie.
 CLASSLIB_HANDLE_TRAITS(UniqueClassRegistration, DWORD, 0, ::CoRevokeClassObject(h));
 CLASSLIB_HANDLE_TRAITS(UniquePaintDc, PaintDc, PaintDc{}, ::EndPaint(h.Window, &h.Paint));

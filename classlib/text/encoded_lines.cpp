@@ -38,34 +38,53 @@ bool IsAscii(std::string_view bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
 }
 
-bool IsLineBreak(unsigned unit) { return unit == '\r' || unit == '\n'; }
+bool IsLineBreak(unsigned c) { return c == '\r' || c == '\n'; }
+bool IsIniMark(unsigned c) { return c == '[' || c == ']' || c == '='; }
 
-// Whether the first line that is not empty reads as UTF-16 of the given byte
-// order with every high byte NUL and every low byte not: the shape of an INI
-// file's section line or comment, and of no ANSI or UTF-8 text.
-bool FirstLineLooksLikeUtf16(std::string_view bytes, bool bigEndian) {
-    std::size_t units = 0;
-    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+// How many of the characters that shape an INI file stand in the bytes as
+// UTF-16 code units of the given byte order (one byte NUL, at an even
+// offset), and how many stand as single bytes.
+struct ShapeCount {
+    std::size_t Wide = 0;
+    std::size_t Narrow = 0;
+};
+
+ShapeCount CountShape(std::string_view bytes, bool bigEndian, bool (*isShape)(unsigned)) {
+    ShapeCount count;
+    for (std::size_t at = 0; at < bytes.size(); at += 2) {
         const auto first = static_cast<unsigned char>(bytes[at]);
+        if (at + 1 == bytes.size()) {
+            count.Narrow += isShape(first);
+            break;
+        }
         const auto second = static_cast<unsigned char>(bytes[at + 1]);
         const unsigned high = bigEndian ? first : second;
         const unsigned low = bigEndian ? second : first;
-        if (high == 0 && IsLineBreak(low)) {
-            if (units > 0) break;
-            continue;
-        }
-        if (high != 0 || low == 0) return false;
-        ++units;
+        if (high == 0 && isShape(low))
+            ++count.Wide;
+        else
+            count.Narrow += isShape(first) + isShape(second);
     }
-    return units > 0;
+    return count;
+}
+
+// Whether more of the file's line ends are UTF-16 line ends of this byte
+// order than line ends of bytes; in a file without any, the same for "[",
+// "]" and "=". Text of bytes has no NUL, so it has no wide line end, and
+// every CR LF that a save writes between lines of bytes is at most one.
+bool ShapedLikeUtf16(std::string_view bytes, bool bigEndian) {
+    ShapeCount count = CountShape(bytes, bigEndian, IsLineBreak);
+    if (count.Wide + count.Narrow == 0) count = CountShape(bytes, bigEndian, IsIniMark);
+    return count.Wide > count.Narrow;
 }
 
 std::wstring DecodeUtf16(std::string_view bytes, bool bigEndian) {
-    // An odd trailing byte is half a character and cannot be read.
-    std::wstring text(bytes.size() / 2, L'\0');
+    // An odd byte at the end is kept as a unit of its own, its missing half
+    // NUL, so that a rewrite keeps it in its place.
+    std::wstring text((bytes.size() + 1) / 2, L'\0');
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto first = static_cast<unsigned char>(bytes[2 * i]);
-        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        const auto second = 2 * i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[2 * i + 1]) : 0u;
         text[i] = static_cast<wchar_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
     }
     return text;
@@ -105,13 +124,12 @@ void AppendEncoded(std::wstring_view text, TextEncoding encoding, const AnsiCode
         AppendUtf8(text, bytes);
 }
 
-std::string EncodeEachLine(const std::vector<TextLine>& lines, TextEncoding encoding, const AnsiCodePage& ansi,
-                           bool firstFromText) {
+std::string EncodeEachLine(const std::vector<TextLine>& lines, TextEncoding encoding, const AnsiCodePage& ansi) {
     std::string bytes(ByteOrderMark(encoding));
     std::string lineBreak;
     AppendEncoded(L"\r\n", encoding, ansi, lineBreak);
     for (const TextLine& line : lines) {
-        if (line.Bytes.empty() || (firstFromText && &line == &lines.front()))
+        if (line.Bytes.empty())
             AppendEncoded(line.Text, encoding, ansi, bytes);
         else
             bytes += line.Bytes;
@@ -126,8 +144,10 @@ TextEncoding DetectEncoding(std::string_view bytes) {
     if (bytes.starts_with(kUtf8Mark)) return TextEncoding::Utf8;
     if (bytes.starts_with(kUtf16LeMark)) return TextEncoding::Utf16Le;
     if (bytes.starts_with(kUtf16BeMark)) return TextEncoding::Utf16Be;
-    if (FirstLineLooksLikeUtf16(bytes, false)) return TextEncoding::Utf16LeNoMark;
-    if (FirstLineLooksLikeUtf16(bytes, true)) return TextEncoding::Utf16BeNoMark;
+    // At most one byte order can have more wide line ends than narrow ones:
+    // each one's wide line ends are narrow bytes in the other.
+    if (ShapedLikeUtf16(bytes, false)) return TextEncoding::Utf16LeNoMark;
+    if (ShapedLikeUtf16(bytes, true)) return TextEncoding::Utf16BeNoMark;
     // Text in a multi-byte ANSI code page is almost never valid UTF-8.
     if (!IsAscii(bytes) && IsValidUtf8(bytes)) return TextEncoding::Utf8NoMark;
     return TextEncoding::Ansi;
@@ -155,17 +175,14 @@ DecodedLines DecodeLines(std::string_view bytes, const AnsiCodePage& ansi) {
 }
 
 std::string EncodeLines(const std::vector<TextLine>& lines, TextEncoding encoding, const AnsiCodePage& ansi) {
-    std::string bytes = EncodeEachLine(lines, encoding, ansi, false);
+    std::string bytes = EncodeEachLine(lines, encoding, ansi);
     // What is written must be read back in the same encoding, also when the
-    // lines that made it recognisable are gone (a comment at the top of a
-    // UTF-16 file without a mark). UTF-16 then takes its mark; a file of bytes
-    // is taken for UTF-16 only through NULs in its first line's bytes, which
-    // its text, trimmed, cannot start with.
-    const TextEncoding readBack = DetectEncoding(bytes);
-    if (IsUtf16(encoding) && readBack != encoding)
+    // lines that made it recognisable are gone (comments whose line ends
+    // outnumbered the CR and LF bytes inside other characters): UTF-16 then
+    // takes its mark. Lines of bytes always read back as bytes.
+    if (IsUtf16(encoding) && DetectEncoding(bytes) != encoding)
         return std::string(ByteOrderMark(IsBigEndian(encoding) ? TextEncoding::Utf16Be : TextEncoding::Utf16Le)) +
                bytes;
-    if (!IsUtf16(encoding) && IsUtf16(readBack)) return EncodeEachLine(lines, encoding, ansi, true);
     return bytes;
 }
 

@@ -23,10 +23,12 @@ protected:
     ~AnsiCodePage() = default;
 };
 
-// The byte-order mark decides the encoding. Without one, a first line whose
-// every second byte is NUL (and whose others are not) marks UTF-16; otherwise
-// bytes that are valid UTF-8 and not all ASCII are UTF-8 (as Notepad saves
-// it), anything else ANSI.
+// The byte-order mark decides the encoding. Without one, the file's structure
+// does: it is UTF-16 of a byte order when more of its line ends are UTF-16
+// code units of that order (0D 00 0A 00 at an even offset, little-endian)
+// than single bytes, or, in a file without line ends, more of its "[", "]"
+// and "=". Otherwise bytes that are valid UTF-8 and not all ASCII are UTF-8
+// (as Notepad saves it), anything else ANSI.
 TextEncoding DetectEncoding(std::string_view bytes);
 
 struct DecodedLines {
@@ -34,7 +36,8 @@ struct DecodedLines {
     TextEncoding Encoding = TextEncoding::Ansi;
 };
 
-// Splits the text after the mark into lines; each keeps its bytes. Outside
+// Splits the text after the mark into lines; each keeps its bytes. An odd
+// byte at the end of UTF-16 is a unit of its own, its other half NUL. Outside
 // UTF-16 the lines are split on the bytes, and each line on its own is read as
 // UTF-8 when it is valid UTF-8 and in the ANSI code page otherwise, so one
 // line in another encoding changes no other line's text. Never fails.

@@ -26,16 +26,28 @@ int HexDigitValue(wchar_t c) {
 
 // Reads the magnitude; stops early once it can no longer fit, so long digit
 // strings cost nothing and cannot overflow.
-std::optional<std::uint32_t> ParseMagnitude(std::wstring_view digits, int base, std::uint32_t limit) {
+std::optional<std::uint32_t> ParseDecimal(std::wstring_view digits, std::uint32_t limit) {
     if (digits.empty()) return std::nullopt;
     std::uint64_t value = 0;
     for (wchar_t c : digits) {
-        const int digit = HexDigitValue(c);
-        if (digit < 0 || digit >= base) return std::nullopt;
-        value = value * base + digit;
+        if (c < L'0' || c > L'9') return std::nullopt;
+        value = value * 10 + (c - L'0');
         if (value > limit) return std::nullopt;
     }
     return static_cast<std::uint32_t>(value);
+}
+
+// Up to eight digits: the 32 bits they spell.
+std::optional<std::uint32_t> ParseHex(std::wstring_view digits) {
+    constexpr std::size_t kMaxHexDigits = 8;
+    if (digits.empty() || digits.size() > kMaxHexDigits) return std::nullopt;
+    std::uint32_t value = 0;
+    for (wchar_t c : digits) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0) return std::nullopt;
+        value = value << 4 | static_cast<std::uint32_t>(digit);
+    }
+    return value;
 }
 
 bool StartsWithHexPrefix(std::wstring_view& text) {
@@ -65,9 +77,15 @@ std::optional<std::int32_t> ParseIniInteger(std::wstring_view text) {
         negative = text[0] == L'-';
         text.remove_prefix(1);
     }
-    const int base = StartsWithHexPrefix(text) ? 16 : 10;
+    if (StartsWithHexPrefix(text)) {
+        // The sign negates the 32-bit value as 32-bit arithmetic does:
+        // -$FFFF8300 is 32000, -$80000000 stays the lowest value.
+        const auto bits = ParseHex(text);
+        if (!bits) return std::nullopt;
+        return static_cast<std::int32_t>(negative ? 0u - *bits : *bits);
+    }
     const std::uint32_t maxPositive = std::numeric_limits<std::int32_t>::max();
-    const auto magnitude = ParseMagnitude(text, base, negative ? maxPositive + 1u : maxPositive);
+    const auto magnitude = ParseDecimal(text, negative ? maxPositive + 1u : maxPositive);
     if (!magnitude) return std::nullopt;
     const std::int64_t value = negative ? -static_cast<std::int64_t>(*magnitude) : *magnitude;
     return static_cast<std::int32_t>(value);

@@ -21,8 +21,10 @@ using IniNameFold = std::wstring (*)(std::wstring_view name);
 // case mapping; this one keeps the model usable on its own.
 std::wstring FoldAsciiName(std::wstring_view name);
 
-// Optional sign, then decimal digits or hexadecimal digits after "$", "x" or
-// "0x"; the number must fit a signed 32-bit integer. Anything else is nullopt.
+// Optional sign, then decimal digits that fit a signed 32-bit integer, or one
+// to eight hexadecimal digits after "$", "x" or "0x", which are the 32 bits of
+// the value ("$FFFF8300" is -32000), negated in 32 bits after "-". Anything
+// else is nullopt.
 std::optional<std::int32_t> ParseIniInteger(std::wstring_view text);
 
 class IniDocument {

@@ -41,3 +41,11 @@
 // call and its code follow in the message)
 #define IDS_ZOLT_CANNOT_RECEIVE 536
 #define ZOLT_TEXT_LAST 536
+
+// Named by number in the registry, by the verb that Setup_ZOLT writes (its
+// kSelectionMenuTextId): kept apart from the ids above, so that it never moves.
+#define ZOLT_REGISTRY_TEXT_FIRST 640
+// The menu text of the command for selected items: no accelerator, so that it
+// never takes the letter of the ZOLT verb
+#define IDS_ZOLT_SELECTION_MENU 640
+#define ZOLT_REGISTRY_TEXT_LAST 640

@@ -13,7 +13,9 @@
 // %1 the key, %2 the system's reason
 #define IDS_SETUP_KEY_FAILURE 775
 #define IDS_SETUP_HALF_CHARACTER 776
-// The menu text of the command for selected items: no accelerator, so that it
-// never takes the letter of the ZOLT verb
+// The menu text of the command for selected items, as ZOLT's own table has it,
+// for a ZOLT.exe whose path the registry cannot name that table by
 #define IDS_SETUP_SELECTION_MENU 777
-#define SETUP_TEXT_LAST 777
+// Register refused: ZOLT.exe is not beside the setup program
+#define IDS_SETUP_ZOLT_MISSING 778
+#define SETUP_TEXT_LAST 778

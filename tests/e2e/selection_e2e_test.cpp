@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classlib/system/com_object.h"
@@ -111,16 +112,9 @@ protected:
     // The window that the drop opened, once it waits for the user; the
     // program is killed at the end of the test if it is still running.
     ZoltWindow WaitForZolt() {
-        std::vector<DWORD> ids;
-        if (!PumpMessagesUntil(
-                [&] {
-                    ids = ZoltProcesses();
-                    return ids.size() == 1 && ReadyWindow(ids[0], kFormClass) != nullptr;
-                },
-                kTimeoutMs))
-            return {};
-        zolt_.emplace(ids[0]);
-        return ZoltWindowOf(WaitForReadyWindow(*zolt_));
+        zolt_.reset();
+        if (std::optional<Process> started = WaitForTheOneZolt(kTimeoutMs)) zolt_.emplace(std::move(*started));
+        return zolt_ ? ZoltWindowOf(WaitForReadyWindow(*zolt_)) : ZoltWindow{};
     }
 
     std::optional<DWORD> WaitForExit() {

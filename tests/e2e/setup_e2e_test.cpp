@@ -74,7 +74,7 @@ std::wstring CommandFor(const VerbKeys& verb, const std::wstring& folder) {
 }
 
 void Register(const wchar_t* letter, const std::wstring& setupExePath) {
-    EXPECT_TRUE(setup_tool::RegisterContextMenu(letter, setupExePath).empty());
+    EXPECT_TRUE(setup_tool::RegisterFor(TInstallScope::AllUsers, letter, setupExePath).empty());
 }
 
 // Below a user's own classes key.
@@ -90,6 +90,18 @@ std::vector<std::optional<std::wstring>> ReadVerbs(HKEY root, const std::wstring
     return values;
 }
 
+// Clicks Register and reads the box that it brings, captioned Setup_ZOLT,
+// then dismisses it; nothing when no box comes.
+std::optional<std::wstring> BoxAfterRegister(const Process& setup, const SetupWindow& window) {
+    ::PostMessageW(window.reg, BM_CLICK, 0, 0);
+    const HWND box = WaitForMessageBox(setup.Id());
+    if (box == nullptr) return std::nullopt;
+    EXPECT_EQ(WindowText(box), L"Setup_ZOLT");
+    std::wstring text = MessageBoxText(box);
+    DismissMessageBox(box);
+    return text;
+}
+
 void ClickAndWait(Process& setup, HWND button) {
     ::PostMessageW(button, BM_CLICK, 0, 0);
     EXPECT_EQ(setup.WaitForExit(kExitTimeoutMs), std::optional<DWORD>(0));
@@ -103,15 +115,8 @@ protected:
 };
 
 TEST(SetupManifest, AsksForTheHighestRightsTheUserHas) {
-    const classlib::UniqueModule image(::LoadLibraryExW(ProgramPath(kSetupExe).c_str(), nullptr,
-                                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
-    ASSERT_TRUE(image);
-    const HRSRC resource = ::FindResourceW(image.get(), MAKEINTRESOURCEW(1), RT_MANIFEST);
-    ASSERT_NE(resource, nullptr);
-    const HGLOBAL loaded = ::LoadResource(image.get(), resource);
-    ASSERT_NE(loaded, nullptr);
-    const std::string manifest(static_cast<const char*>(::LockResource(loaded)),
-                               ::SizeofResource(image.get(), resource));
+    const std::string manifest = ProgramManifest(kSetupExe);
+    ASSERT_FALSE(manifest.empty());
 
     const std::size_t element = manifest.find("<requestedExecutionLevel ");
     ASSERT_NE(element, std::string::npos);
@@ -234,7 +239,7 @@ TEST_F(SetupProgram, AnAdministratorRegistersForAllUsersAndRemovesBothPlaces) {
         ClickAndWait(setup, window.reg);
     }
     for (const VerbKeys& verb : kAllVerbs) {
-        EXPECT_EQ(ClassesRootString(verb.verb), L"ZOLT(&R)") << verb.verb;
+        EXPECT_EQ(RegistryString(HKEY_LOCAL_MACHINE, UserClassesPath(verb.verb)), L"ZOLT(&R)") << verb.verb;
         EXPECT_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, UserClassesPath(verb.verb))) << verb.verb;
     }
 
@@ -251,6 +256,32 @@ TEST_F(SetupProgram, AnAdministratorRegistersForAllUsersAndRemovesBothPlaces) {
         EXPECT_TRUE(RegistryKeyExists(HKEY_CLASSES_ROOT, parent)) << parent;
         EXPECT_TRUE(RegistryKeyExists(HKEY_CURRENT_USER, UserClassesPath(parent))) << parent;
     }
+}
+
+// Started alone, as Explorer starts it from inside a zip, the setup writes no
+// verb that would name a ZOLT.exe that is not there, says so and stays open;
+// its removal still works.
+TEST_F(SetupProgram, ALoneSetupRegistersNothingAndStillRemoves) {
+    Register(L"R", ProgramPath(kSetupExe));
+    const auto before = ReadVerbs(HKEY_CLASSES_ROOT, L"");
+    ScratchFolder alone;
+    const std::wstring copy = alone.Path() + L"\\Setup_ZOLT.exe";
+    ASSERT_TRUE(::CopyFileW(ProgramPath(kSetupExe).c_str(), copy.c_str(), TRUE));
+
+    Process setup(Quoted(copy));
+    const SetupWindow window = FindSetupWindow(setup);
+    ASSERT_NE(window.reg, nullptr);
+    const std::optional<std::wstring> box = BoxAfterRegister(setup, window);
+    ASSERT_TRUE(box.has_value());
+    EXPECT_NE(box->find(L"1 つのフォルダーに展開して"), std::wstring::npos) << *box;
+    EXPECT_EQ(setup.WaitForExit(0), std::nullopt) << "the window should stay for Unregister";
+    EXPECT_TRUE(::IsWindowVisible(window.top));
+    EXPECT_EQ(ReadVerbs(HKEY_CLASSES_ROOT, L""), before);
+    EXPECT_EQ(ClassesRootString(setup_tool::kSelectionServerKey), Quoted(ProgramPath(kZoltExe)));
+
+    ClickAndWait(setup, window.unreg);
+    for (const VerbKeys& verb : kAllVerbs) EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, verb.verb)) << verb.verb;
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, setup_tool::kSelectionClassKey));
 }
 
 // Closing by the title bar leaves the registry as it was, registered or not,
@@ -287,15 +318,10 @@ TEST_F(SetupProgram, AKeyThatCannotBeWrittenIsShownThenTheWindowCloses) {
     Process setup = StartProgram(kSetupExe);
     const SetupWindow window = FindSetupWindow(setup);
     ASSERT_NE(window.reg, nullptr);
-    ::PostMessageW(window.reg, BM_CLICK, 0, 0);
-
-    const HWND box = WaitForMessageBox(setup.Id());
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(WindowText(box), L"Setup_ZOLT");
-    EXPECT_EQ(MessageBoxText(box),
-              L"レジストリ キーに書き込めません。\r\nHKEY_CLASSES_ROOT\\Drive\\Shell\\ZOLT\\command（" +
+    EXPECT_EQ(BoxAfterRegister(setup, window),
+              L"レジストリ キーに書き込めません。\r\n"
+              L"HKEY_LOCAL_MACHINE\\Software\\Classes\\Drive\\Shell\\ZOLT\\command（" +
                   classlib::SystemErrorText(ERROR_CHILD_MUST_BE_VOLATILE) + L"）");
-    DismissMessageBox(box);
     EXPECT_EQ(setup.WaitForExit(kExitTimeoutMs), std::optional<DWORD>(0));
 
     EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kDriveVerb.command));

@@ -31,6 +31,11 @@ bool HasMark(TextEncoding encoding) {
     return encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be;
 }
 
+bool IsUtf16(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be ||
+           encoding == TextEncoding::Utf16LeNoMark || encoding == TextEncoding::Utf16BeNoMark;
+}
+
 bool SameFamily(TextEncoding before, TextEncoding after) {
     if (HasMark(before)) return after == before;
     switch (before) {
@@ -56,17 +61,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "after a save every section, key and value reads back as it was, the written ones as written");
     Require(SameFamily(read.Encoding(), reread.Encoding()), "the file keeps its encoding");
 
-    // Lines that were read and not written anew keep their bytes; only the
-    // first line may be written from its text, when its own bytes would make
-    // the whole file look like UTF-16.
+    // Lines that were read and not written anew keep their bytes.
     const auto lines = read.Document().Lines();
     const auto savedLines = classlib::DecodeLines(saved, kAnsi).Lines;
     Require(savedLines.size() == lines.size(), "no line is lost or merged");
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].Bytes.empty() || savedLines[i].Bytes == lines[i].Bytes) continue;
-        const bool wouldLookLikeUtf16 =
-            i == 0 && classlib::DetectEncoding(lines[i].Bytes + "\r\n") == TextEncoding::Utf16BeNoMark;
-        Require(wouldLookLikeUtf16, "a kept line keeps its bytes");
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        Require(lines[i].Bytes.empty() || savedLines[i].Bytes == lines[i].Bytes, "a kept line keeps its bytes");
+
+    // An odd byte at the end of UTF-16 is read as a unit of its own, its
+    // other half NUL, unless it ends a line there.
+    if (IsUtf16(read.Encoding())) {
+        const std::string_view body = bytes.substr(HasMark(read.Encoding()) ? 2 : 0);
+        const bool bigEndian =
+            read.Encoding() == TextEncoding::Utf16Be || read.Encoding() == TextEncoding::Utf16BeNoMark;
+        const char odd = body.empty() ? '\0' : body.back();
+        if (body.size() % 2 == 1 && (bigEndian || (odd != '\r' && odd != '\n'))) {
+            const auto readLines = classlib::DecodeLines(bytes, kAnsi).Lines;
+            Require(!readLines.empty() && readLines.back().Bytes.ends_with(std::string{odd, '\0'}),
+                    "an odd last byte of UTF-16 is kept");
+        }
     }
 
     WriteWindowKeys(reread, top);

@@ -12,6 +12,16 @@ std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
 std::wstring ProgramPath(const wchar_t* exeName) { return BinDir() + L"\\" + exeName; }
 
+std::string ProgramManifest(const wchar_t* exeName) {
+    const classlib::UniqueModule image(::LoadLibraryExW(ProgramPath(exeName).c_str(), nullptr,
+                                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    if (!image) return {};
+    const HRSRC resource = ::FindResourceW(image.get(), MAKEINTRESOURCEW(1), RT_MANIFEST);
+    const HGLOBAL loaded = resource ? ::LoadResource(image.get(), resource) : nullptr;
+    if (!loaded) return {};
+    return std::string(static_cast<const char*>(::LockResource(loaded)), ::SizeofResource(image.get(), resource));
+}
+
 Process StartProgram(const wchar_t* exeName, const std::wstring& arguments) {
     return Process(Quoted(ProgramPath(exeName)) + (arguments.empty() ? L"" : L" " + arguments));
 }

@@ -23,6 +23,10 @@ std::wstring Quoted(const std::wstring& text);
 // The full path of a program built beside the test program.
 std::wstring ProgramPath(const wchar_t* exeName);
 
+// The text of that program's manifest (its RT_MANIFEST resource 1); empty
+// when it has none.
+std::string ProgramManifest(const wchar_t* exeName);
+
 // Starts that program with its path quoted and `arguments` after one space
 // (nothing after it when empty).
 Process StartProgram(const wchar_t* exeName, const std::wstring& arguments = L"");

@@ -9,6 +9,7 @@
 #include "product/class_ids.h"
 #include "setup_tool/context_menu.h"
 #include "tests/support/program_start.h"
+#include "tests/support/pump_messages.h"
 
 namespace test_support {
 
@@ -42,6 +43,18 @@ std::vector<DWORD> ZoltProcesses() {
             ids.push_back(entry.th32ProcessID);
     }
     return ids;
+}
+
+std::optional<Process> WaitForTheOneZolt(DWORD timeoutMs) {
+    std::vector<DWORD> ids;
+    if (!PumpMessagesUntil(
+            [&] {
+                ids = ZoltProcesses();
+                return ids.size() == 1 && ReadyWindow(ids[0], kFormClass) != nullptr;
+            },
+            timeoutMs))
+        return std::nullopt;
+    return std::optional<Process>(std::in_place, ids[0]);
 }
 
 }  // namespace test_support

@@ -4,10 +4,12 @@
 // starting ZOLT.exe.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/support/data_object.h"
+#include "tests/support/process.h"
 
 namespace test_support {
 
@@ -36,5 +38,10 @@ void DropOnSelectionClass(const std::vector<std::wstring>& paths, int formats = 
 
 // Every ZOLT.exe running now.
 std::vector<DWORD> ZoltProcesses();
+
+// The one ZOLT.exe running, once its window waits for the user; nothing when
+// there is not exactly one within `timeoutMs`. Messages of the calling
+// thread are pumped while waiting.
+std::optional<Process> WaitForTheOneZolt(DWORD timeoutMs);
 
 }  // namespace test_support

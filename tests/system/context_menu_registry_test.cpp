@@ -1,5 +1,5 @@
 // The verb's registration against a scratch key standing in for
-// HKEY_CLASSES_ROOT, so the machine's own verb is never touched.
+// a classes key, so the machine's own verb is never touched.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -236,13 +236,13 @@ TEST_F(ContextMenuRegistryTest, UnregisterReportsTheVerbsItCannotRemoveAndRemove
     EXPECT_FALSE(Exists(setup_tool::kDesktopBackgroundVerb.verb));
 }
 
+// The menu text names ZOLT's own string table, read in each user's language.
 TEST_F(ContextMenuRegistryTest, RegisterWritesTheCommandOnSelectedItemsAndTheClassThatServesIt) {
     EXPECT_TRUE(Register(L"R", L"C:\\Program Files\\ZOLT\\Setup_ZOLT.exe").empty());
 
     for (const SelectionVerbKeys& verb : kAllSelectionVerbs) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(verb.verb)));
-        // No ampersand: the command never takes the main verb's accelerator.
-        EXPECT_EQ(Read(verb.verb), L"新しいフォルダーにまとめる (ZOLT)");
+        EXPECT_EQ(Read(verb.verb, L"MUIVerb"), L"@C:\\Program Files\\ZOLT\\ZOLT.exe,-640");
         EXPECT_EQ(Read(verb.verb, L"MultiSelectModel"), L"Player");
         EXPECT_EQ(Read(verb.dropTarget, L"CLSID"), L"{56F1BB29-B75B-45E9-964C-692830CE1DE4}");
         EXPECT_EQ(Counts(verb.verb), std::make_pair(1ul, 2ul));
@@ -254,6 +254,26 @@ TEST_F(ContextMenuRegistryTest, RegisterWritesTheCommandOnSelectedItemsAndTheCla
     // Not on drives or backgrounds.
     EXPECT_FALSE(Exists(L"Drive\\Shell\\ZOLTSelection"));
     EXPECT_FALSE(Exists(L"Directory\\Background\\Shell\\ZOLTSelection"));
+}
+
+// Another program's handler class or installer descriptor below a command
+// key would run instead of ZOLT's command; its other values stay.
+TEST_F(ContextMenuRegistryTest, RegisterRemovesWhatWouldRunInsteadOfZoltsCommand) {
+    for (const VerbKeys& verb : kAllVerbs) {
+        SetValue(verb.command, L"DelegateExecute", L"{11111111-2222-3333-4444-555555555555}");
+        SetValue(verb.command, L"command", L"descriptor of another program");
+        SetValue(verb.command, L"Extra", L"kept");
+    }
+
+    EXPECT_TRUE(Register(L"R", kToolsSetup).empty());
+
+    ExpectVerb(L"ZOLT(&R)", kToolsCommand, kToolsBackgroundCommand);
+    for (const VerbKeys& verb : kAllVerbs) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(verb.command)));
+        EXPECT_FALSE(Read(verb.command, L"DelegateExecute").has_value());
+        EXPECT_FALSE(Read(verb.command, L"command").has_value());
+        EXPECT_EQ(Read(verb.command, L"Extra"), L"kept");
+    }
 }
 
 TEST_F(ContextMenuRegistryTest, UnregisterRemovesTheCommandOnSelectedItemsAndItsClassButNoParent) {

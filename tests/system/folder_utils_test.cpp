@@ -98,6 +98,36 @@ TEST(ForceDirectories, OddInputEndsWithAnAnswer) {
     EXPECT_FALSE(ForceDirectories(scratch.Path() + L"\\" + std::wstring(32000, L'x')));
 }
 
+// Past 247 characters Windows makes a folder only through the extended form,
+// which the calls receive; what the caller is told keeps the ordinary path.
+// (Wine has no such limit: here this shows that the extended form works.)
+TEST(ForceDirectories, MakesAPathOf300CharactersAndTellsItsOrdinaryLevels) {
+    test_support::ScratchFolder scratch;
+    std::wstring deep = scratch.Path();
+    while (deep.size() < 300) deep += L"\\" + std::wstring(40, L'd');
+    deep.resize(300);
+    std::vector<std::wstring> made;
+    EXPECT_TRUE(ForceDirectories(deep, [&made](const std::wstring& path) { made.push_back(path); }));
+    EXPECT_TRUE(DirectoryExists(deep));
+    EXPECT_TRUE(DirectoryExists(L"\\\\?\\" + deep));
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(made.back(), deep);
+    for (const std::wstring& level : made) EXPECT_EQ(level.rfind(L"\\\\?\\", 0), std::wstring::npos) << level.size();
+    // One more level below it, given with a step back up: resolved first.
+    EXPECT_TRUE(ForceDirectories(deep + L"\\x\\..\\y"));
+    EXPECT_TRUE(DirectoryExists(deep + L"\\y"));
+    EXPECT_FALSE(DirectoryExists(deep + L"\\x"));
+}
+
+TEST(FileCallPath, ExtendsTheFullPathOfLongPathsOnly) {
+    test_support::ScratchFolder scratch;
+    const std::wstring longPath = scratch.Path() + L"\\" + std::wstring(260, L'n');
+    EXPECT_EQ(classlib::FileCallPath(scratch.Path()), scratch.Path());
+    EXPECT_EQ(classlib::FileCallPath(L"relative"), L"relative");
+    EXPECT_EQ(classlib::FileCallPath(scratch.Path() + L"\\a\\..\\" + std::wstring(260, L'n')), L"\\\\?\\" + longPath);
+    EXPECT_EQ(classlib::FileCallPath(L"\\\\?\\" + longPath), L"\\\\?\\" + longPath);
+}
+
 TEST(ForceDirectories, RelativeNamesAreRefused) {
     // Without a folder part a name's parent is empty, which cannot be made.
     EXPECT_FALSE(ForceDirectories(L"zolt-relative-name"));

@@ -1,17 +1,21 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "classlib/system/exception.h"
+#include "classlib/system/folder_utils.h"
 #include "classlib/system/mem_ini_file.h"
 #include "classlib/system/text_encoding.h"
 #include "classlib/system/unique_handle.h"
 #include "classlib/text/encoded_lines.h"
 #include "classlib/text/ini_file_text.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/pump_messages.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -133,6 +137,114 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder) {
     return names;
 }
 
+std::vector<std::wstring> SortedFilesIn(const std::wstring& folder) {
+    std::vector<std::wstring> names = FilesIn(folder);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Under Wine, the Linux path of a Windows path; empty elsewhere.
+std::string LinuxPathOf(const std::wstring& path) {
+    using ToUnix = char*(CDECL*)(const wchar_t*);
+    const auto toUnix = reinterpret_cast<ToUnix>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    char* unixPath = toUnix ? toUnix(path.c_str()) : nullptr;
+    if (!unixPath) return {};
+    std::string result(unixPath);
+    ::HeapFree(::GetProcessHeap(), 0, unixPath);
+    return result;
+}
+
+// Runs a Linux program from Wine, which starts it without a handle to wait
+// on: the caller waits for what it does. False where that cannot be done.
+bool StartLinuxProgram(const std::string& commandLine) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    std::string line = commandLine;
+    if (!::CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return false;
+    if (process.hProcess) ::CloseHandle(process.hProcess);
+    if (process.hThread) ::CloseHandle(process.hThread);
+    return true;
+}
+
+// A symbolic link made as Linux makes it (Wine's CreateSymbolicLinkW makes
+// nothing), for as long as the object lives; empty where that cannot be
+// done. Wine shows it as the file it names, and its DeleteFileW removes that
+// file, so Linux removes the link too.
+class LinuxSymbolicLink {
+public:
+    LinuxSymbolicLink(const std::wstring& target, std::wstring link) : link_(std::move(link)) {
+        const std::string from = LinuxPathOf(target);
+        const std::string to = LinuxPathOf(link_);
+        made_ = !from.empty() && !to.empty() && StartLinuxProgram("/bin/ln -s \"" + from + "\" \"" + to + "\"") &&
+                test_support::PumpMessagesUntil([this] { return Exists(); });
+    }
+    ~LinuxSymbolicLink() {
+        if (!made_) return;
+        StartLinuxProgram("/bin/rm \"" + LinuxPathOf(link_) + "\"");
+        test_support::PumpMessagesUntil([this] { return !Exists(); });
+    }
+    LinuxSymbolicLink(const LinuxSymbolicLink&) = delete;
+    LinuxSymbolicLink& operator=(const LinuxSymbolicLink&) = delete;
+
+    explicit operator bool() const { return made_; }
+
+private:
+    bool Exists() const { return ::GetFileAttributesW(link_.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+    std::wstring link_;
+    bool made_ = false;
+};
+
+// A folder that takes no new file while its files stay writable (Linux's
+// immutable flag), for as long as the object lives. Empty where that cannot
+// be done.
+class FolderTakingNoNewFile {
+public:
+    explicit FolderTakingNoNewFile(std::wstring folder) : folder_(std::move(folder)) {
+        const std::string linuxPath = LinuxPathOf(folder_);
+        immutable_ = !linuxPath.empty() && StartLinuxProgram("/usr/bin/chattr +i \"" + linuxPath + "\"") &&
+                     test_support::PumpMessagesUntil([this] { return !TakesNewFile(); });
+    }
+    ~FolderTakingNoNewFile() {
+        if (!immutable_) return;
+        StartLinuxProgram("/usr/bin/chattr -i \"" + LinuxPathOf(folder_) + "\"");
+        test_support::PumpMessagesUntil([this] { return TakesNewFile(); });
+    }
+    FolderTakingNoNewFile(const FolderTakingNoNewFile&) = delete;
+    FolderTakingNoNewFile& operator=(const FolderTakingNoNewFile&) = delete;
+
+    explicit operator bool() const { return immutable_; }
+
+private:
+    bool TakesNewFile() const {
+        const std::wstring probe = folder_ + L"\\probe";
+        classlib::UniqueFile file(
+            ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file) return false;
+        file.reset();
+        ::DeleteFileW(probe.c_str());
+        return true;
+    }
+
+    std::wstring folder_;
+    bool immutable_ = false;
+};
+
+void SetLastWriteAgo(const std::wstring& path, ULONGLONG seconds) {
+    const classlib::UniqueFile file(::CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    ASSERT_TRUE(file);
+    FILETIME now{};
+    ::GetSystemTimeAsFileTime(&now);
+    const ULONGLONG then =
+        ((static_cast<ULONGLONG>(now.dwHighDateTime) << 32) | now.dwLowDateTime) - seconds * 10'000'000;
+    const FILETIME written{static_cast<DWORD>(then), static_cast<DWORD>(then >> 32)};
+    ASSERT_TRUE(::SetFileTime(file.get(), nullptr, nullptr, &written));
+}
+
 // For every kind of hostile file: reading gives the values or the defaults,
 // and after the three keys are written back the file holds them, keeps every
 // other section and key in order, and keeps its encoding.
@@ -210,7 +322,10 @@ TEST(DetectEncoding, MarkFirstThenUtf8WhenValidAndNotAscii) {
         {"UTF-8 of a surrogate", "k=\xED\xA0\x80", TextEncoding::Ansi},
         {"UTF-16 without a mark", "[\0W\0]\0\r\0\n\0\x2D\x8A"s, TextEncoding::Utf16LeNoMark},
         {"UTF-16 big-endian without a mark, empty lines first", "\0\r\0\n\0[\0W\0]"s, TextEncoding::Utf16BeNoMark},
-        {"a NUL that is not every second byte", "[W\0]\0\r\0\n\0"s, TextEncoding::Ansi},
+        {"UTF-16 big-endian without a mark, a Japanese section first", "\0[\x8A\x2D\x5B\x9A\0]\0\r\0\n"s,
+         TextEncoding::Utf16BeNoMark},
+        {"UTF-16 without a mark, its one line without a line end", "[\0\x2D\x8A]\0"s, TextEncoding::Utf16LeNoMark},
+        {"NULs in a file of bytes", "[Window]\r\nTop=1\0\r\n\0\r\n"s, TextEncoding::Ansi},
         {"UTF-16 shape broken by a byte line break", "[\0W\0]\0\r\n"s, TextEncoding::Ansi},
     };
     for (const Case& c : cases) EXPECT_EQ(classlib::DetectEncoding(c.bytes), c.encoding) << c.name;
@@ -363,6 +478,136 @@ TEST(TMemIniFile, FolderInPlaceOfTheFileThrows) {
     const std::wstring path = scratch.Path() + L"\\ZOLT.ini";
     ASSERT_TRUE(::CreateDirectoryW(path.c_str(), nullptr));
     EXPECT_THROW(TMemIniFile{path}, classlib::Exception);
+}
+
+// At close the file is read again before it is saved: a file that another
+// program holds for a moment is waited for there too, or the new position
+// would be lost.
+TEST(TMemIniFile, FileHeldForAMomentIsReadOnceReleased) {
+    test_support::ScratchFolder scratch;
+    const std::wstring path = scratch.Path() + L"\\ZOLT.ini";
+    WriteBytes(path, "[Window]\r\nTop=7\r\n");
+    classlib::UniqueFile lock = HoldExclusively(path);
+    ASSERT_TRUE(lock);
+    std::thread release([&lock] {
+        ::Sleep(200);  // the other program's moment
+        lock.reset();
+    });
+    std::optional<TMemIniFile> ini;
+    EXPECT_NO_THROW(ini.emplace(path));
+    release.join();
+    EXPECT_EQ(ini ? ini->ReadInteger(L"Window", L"Top", 0) : 0, 7);
+}
+
+// The save replaces the content, not the file: a hidden file stays hidden.
+// (Security and other streams are kept by ReplaceFileW on Windows; Wine
+// keeps neither, so they are not shown here.)
+TEST(TMemIniFile, SaveKeepsAHiddenFileHidden) {
+    test_support::ScratchFolder scratch;
+    const std::wstring path = scratch.Path() + L"\\ZOLT.ini";
+    WriteBytes(path, "[Window]\r\nTop=1\r\n");
+    ASSERT_TRUE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    TMemIniFile ini(path);
+    ini.WriteInteger(L"Window", L"Top", 2);
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(path), "[Window]\r\nTop=2\r\n\r\n");
+    EXPECT_TRUE(::GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(FilesIn(scratch.Path()), std::vector<std::wstring>{L"ZOLT.ini"});
+}
+
+TEST(TMemIniFile, SaveWritesThroughASymbolicLinkToTheFileItNames) {
+    test_support::ScratchFolder scratch;
+    const std::wstring elsewhere = scratch.Path() + L"\\elsewhere";
+    ASSERT_TRUE(::CreateDirectoryW(elsewhere.c_str(), nullptr));
+    const std::wstring named = elsewhere + L"\\settings.ini";
+    const std::wstring link = scratch.Path() + L"\\ZOLT.ini";
+    WriteBytes(named, "[Other]\r\nk=v\r\n");
+    const LinuxSymbolicLink linked(named, link);
+    if (!linked) GTEST_SKIP() << "no Linux symbolic link can be made here";
+
+    TMemIniFile ini(link);
+    ini.WriteInteger(L"Window", L"Top", 5);
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(named), "[Other]\r\nk=v\r\n\r\n[Window]\r\nTop=5\r\n\r\n");
+    // Still a link: what the named file holds is what is read through it.
+    WriteBytes(named, "[Window]\r\nTop=6\r\n");
+    EXPECT_EQ(TMemIniFile(link).ReadInteger(L"Window", L"Top", 0), 6);
+    EXPECT_EQ(SortedFilesIn(scratch.Path()), (std::vector<std::wstring>{L"ZOLT.ini", L"elsewhere"}));
+    EXPECT_EQ(FilesIn(elsewhere), std::vector<std::wstring>{L"settings.ini"});
+}
+
+// A folder that takes no new file (its permissions allow only changes):
+// the file's own content is replaced, as the original design does.
+TEST(TMemIniFile, SaveWritesInPlaceWhenTheFolderTakesNoNewFile) {
+    test_support::ScratchFolder scratch;
+    const std::wstring folder = scratch.Path() + L"\\closed";
+    ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
+    const std::wstring path = folder + L"\\ZOLT.ini";
+    WriteBytes(path, "[Window]\r\nTop=1\r\n; a comment the rewrite drops\r\n[Other]\r\nk=v\r\n");
+    const FolderTakingNoNewFile closed(folder);
+    if (!closed) GTEST_SKIP() << "no folder can be closed to new files here";
+
+    TMemIniFile ini(path);
+    ini.WriteInteger(L"Window", L"Top", 999);
+    EXPECT_NO_THROW(ini.UpdateFile());
+    EXPECT_EQ(ReadBytes(path), "[Window]\r\nTop=999\r\n\r\n[Other]\r\nk=v\r\n\r\n");
+    EXPECT_EQ(FilesIn(folder), std::vector<std::wstring>{L"ZOLT.ini"});
+}
+
+// The temporary file has a name of its own save's: whatever has the name
+// that an earlier version used stays, and only leftovers of earlier saves,
+// old enough that no save can still be using them, are removed.
+TEST(TMemIniFile, SaveTouchesNoOtherFileButOldLeftoversOfEarlierSaves) {
+    test_support::ScratchFolder scratch;
+    const std::wstring folder = scratch.Path();
+    const std::wstring path = folder + L"\\ZOLT.ini";
+    WriteBytes(path, "[Window]\r\nTop=1\r\n");
+    const std::wstring earlierName = L"ZOLT.ini." + std::to_wstring(::GetCurrentProcessId()) + L".tmp";
+    ASSERT_TRUE(::CreateDirectoryW((folder + L"\\" + earlierName).c_str(), nullptr));
+    WriteBytes(folder + L"\\ZOLT.ini.bak", "mine");
+    ASSERT_TRUE(::SetFileAttributesW((folder + L"\\ZOLT.ini.bak").c_str(), FILE_ATTRIBUTE_READONLY));
+    const std::wstring killed = L"ZOLT.ini.zolt-save-4242-0.tmp";   // a save killed hours ago
+    const std::wstring running = L"ZOLT.ini.zolt-save-4343-0.tmp";  // a save of this moment
+    const std::wstring folderLeftover = L"ZOLT.ini.zolt-save-4444-0.tmp";
+    WriteBytes(folder + L"\\" + killed, "[Window]\r\nTop=");
+    SetLastWriteAgo(folder + L"\\" + killed, 3 * 60 * 60);
+    WriteBytes(folder + L"\\" + running, "[Window]\r\nTop=");
+    ASSERT_TRUE(::CreateDirectoryW((folder + L"\\" + folderLeftover).c_str(), nullptr));
+    SetLastWriteAgo(folder + L"\\" + folderLeftover, 3 * 60 * 60);
+
+    TMemIniFile ini(path);
+    ini.WriteInteger(L"Window", L"Top", 2);
+    EXPECT_NO_THROW(ini.UpdateFile());
+    EXPECT_EQ(ReadBytes(path), "[Window]\r\nTop=2\r\n\r\n");
+    std::vector<std::wstring> kept{earlierName, L"ZOLT.ini", L"ZOLT.ini.bak", running, folderLeftover};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(SortedFilesIn(folder), kept);
+    ::SetFileAttributesW((folder + L"\\ZOLT.ini.bak").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Past 260 characters the file calls get the extended form; the messages
+// keep the ordinary path. (Wine has no such limit.)
+TEST(TMemIniFile, ReadsAndWritesAFileAtALongPath) {
+    test_support::ScratchFolder scratch;
+    std::wstring folder = scratch.Path();
+    while (folder.size() < 280) folder += L"\\" + std::wstring(30, L'f');
+    ASSERT_TRUE(classlib::ForceDirectories(folder));
+    const std::wstring path = folder + L"\\ZOLT.ini";
+    {
+        TMemIniFile ini(path);
+        ini.WriteInteger(L"Window", L"Top", 3);
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(TMemIniFile(path).ReadInteger(L"Window", L"Top", 0), 3);
+    EXPECT_EQ(FilesIn(folder), std::vector<std::wstring>{L"ZOLT.ini"});
+    const classlib::UniqueFile lock = HoldExclusively(L"\\\\?\\" + path);
+    ASSERT_TRUE(lock);
+    try {
+        TMemIniFile held(path);
+        ADD_FAILURE() << "a locked file was read";
+    } catch (const classlib::Exception& e) {
+        EXPECT_NE(e.Message().find(L"「" + path + L"」"), std::wstring::npos);
+    }
 }
 
 }  // namespace

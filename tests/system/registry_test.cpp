@@ -64,4 +64,18 @@ TEST_F(RegistryTest, DeleteKeyRemovesTheTreeButNeverTheRoot) {
     EXPECT_TRUE(RegistryKeyExists(root_, L"kept"));
 }
 
+// The setup takes a missing value for one already removed, by this code.
+TEST_F(RegistryTest, DeleteValueRemovesOneValueAndSaysWhenThereIsNone) {
+    TRegistry registry(root_);
+    ASSERT_TRUE(registry.OpenKey(L"k", true));
+    registry.WriteString(L"gone", L"1");
+    registry.WriteString(L"kept", L"2");
+
+    EXPECT_TRUE(registry.DeleteValue(L"gone"));
+    EXPECT_FALSE(test_support::RegistryString(root_, L"k", L"gone").has_value());
+    EXPECT_EQ(test_support::RegistryString(root_, L"k", L"kept"), L"2");
+    EXPECT_FALSE(registry.DeleteValue(L"gone"));
+    EXPECT_EQ(registry.LastError(), ERROR_FILE_NOT_FOUND);
+}
+
 }  // namespace

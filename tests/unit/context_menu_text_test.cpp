@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "classlib/system/error_text.h"
+#include "classlib/system/ui_text.h"
+#include "folder_tool/res/text_ids.h"
 #include "setup_tool/accelerator_text.h"
 #include "setup_tool/context_menu.h"
 #include "setup_tool/failure_report.h"
+#include "setup_tool/install_scope.h"
+#include "setup_tool/res/text_ids.h"
+#include "setup_tool/verb_keys.h"
 
 namespace {
 
@@ -49,6 +54,52 @@ TEST(ServerCommandTest, IsTheQuotedZoltBesideTheSetupProgram) {
     EXPECT_EQ(setup_tool::ServerCommand(L"C:\\Program Files\\ZOLT\\Setup_ZOLT.exe"),
               L"\"C:\\Program Files\\ZOLT\\ZOLT.exe\"");
     EXPECT_EQ(setup_tool::ServerCommand(L"D:\\Setup_ZOLT.exe"), L"\"D:\\ZOLT.exe\"");
+}
+
+// The number that the registry names is the one that ZOLT's tables hold the
+// text under; the setup's own copy, for a path that cannot be named, agrees.
+TEST(SelectionMenuTextTest, NamesZoltsOwnTextInTheFormThatTheShellReads) {
+    static_assert(setup_tool::kSelectionMenuTextId == IDS_ZOLT_SELECTION_MENU);
+    struct Case {
+        const wchar_t* zoltExePath;
+        const wchar_t* expected;  // null: the setup's own text
+    };
+    const Case cases[] = {
+        {L"C:\\Program Files\\ZOLT\\ZOLT.exe", L"@C:\\Program Files\\ZOLT\\ZOLT.exe,-640"},
+        {L"\\\\server\\share\\ZOLT.exe", L"@\\\\server\\share\\ZOLT.exe,-640"},
+        {L"D:\\ツール\\100%\\ZOLT.exe", L"@D:\\ツール\\100%\\ZOLT.exe,-640"},
+        {L"D:\\a,b\\ZOLT.exe", nullptr},
+        {L"D:\\a;b\\ZOLT.exe", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::wstring expected = c.expected != nullptr ? c.expected : classlib::UiText(IDS_SETUP_SELECTION_MENU);
+        EXPECT_EQ(setup_tool::SelectionMenuText(c.zoltExePath), expected) << c.zoltExePath;
+    }
+    const HMODULE module = ::GetModuleHandleW(nullptr);
+    for (const classlib::TUiLanguage language : {classlib::TUiLanguage::Japanese, classlib::TUiLanguage::English}) {
+        EXPECT_EQ(classlib::TableText(module, language, IDS_SETUP_SELECTION_MENU),
+                  classlib::TableText(module, language, IDS_ZOLT_SELECTION_MENU));
+    }
+}
+
+// Never HKEY_CLASSES_ROOT: for all users it would write into the keys that an
+// earlier registration left in the administrator's own classes.
+TEST(ClassesKeyTest, EachScopeWritesBelowItsOwnHive) {
+    struct Case {
+        setup_tool::TInstallScope scope;
+        HKEY hive;
+        const wchar_t* name;
+    };
+    const Case cases[] = {
+        {setup_tool::TInstallScope::AllUsers, HKEY_LOCAL_MACHINE, L"HKEY_LOCAL_MACHINE\\Software\\Classes"},
+        {setup_tool::TInstallScope::ThisUser, HKEY_CURRENT_USER, L"HKEY_CURRENT_USER\\Software\\Classes"},
+    };
+    for (const Case& c : cases) {
+        const setup_tool::TClassesKey classes = setup_tool::ClassesKeyOf(c.scope);
+        EXPECT_EQ(classes.hive, c.hive) << c.name;
+        EXPECT_STREQ(classes.path, L"Software\\Classes");
+        EXPECT_STREQ(classes.name, c.name);
+    }
 }
 
 // The caret stands where the edit left it: after what was typed or pasted.

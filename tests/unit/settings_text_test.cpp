@@ -35,6 +35,12 @@ std::map<std::pair<std::wstring, std::wstring>, std::wstring> ValuesOf(const Ini
     return values;
 }
 
+std::wstring Repeated(const std::wstring& text, int times) {
+    std::wstring repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
 // Lines in other encodings than the one the file is judged to be in, and
 // UTF-16 without a mark: no line is lost or merged, and every line that the
 // rewrite keeps keeps its bytes.
@@ -60,21 +66,40 @@ TEST(SettingsText, EachLineIsReadInItsOwnEncoding) {
         {"UTF-16 big-endian without a mark", Utf16Bytes(L"[Window]\nLeft=340\n[設定]\n名前=値", true),
          Utf16Bytes(L"[Window]\r\nLeft=1500\r\nTop=-40\r\nMostTop=1\r\n\r\n[設定]\r\n名前=値\r\n\r\n", true), 186, 340,
          L"値"},
-        // The comment that showed the encoding goes; the mark keeps it known.
-        {"UTF-16 without a mark that would not be known again", Utf16Bytes(L"; mine\r\n[設定]\r\n名前=値\r\n", false),
-         "\xFF\xFE" + Utf16Bytes(L"[設定]\r\n名前=値\r\n\r\n" + windowText, false), 186, 376, L"値"},
-        // The first line's bytes alone would be taken for UTF-16: it is written from its text.
-        {"bytes that would be taken for UTF-16 once the line before them goes",
-         "x\r\n\0[\0W\0]\0\r\nk=v\r\n[設定]\r\n名前=値\r\n"s, "[W]\r\nk=v\r\n\r\n[設定]\r\n名前=値\r\n\r\n" + window,
-         186, 376, L"値"},
+        // Recognised by the file's structure, not by its first line.
+        {"UTF-16 without a mark, a Japanese section first",
+         Utf16Bytes(L"[設定]\r\n名前=値\r\n[Window]\r\nTop=120\r\nLeft=340\r\n", false),
+         Utf16Bytes(L"[設定]\r\n名前=値\r\n\r\n" + windowText, false), 120, 340, L"値"},
+        {"UTF-16 big-endian without a mark, a Japanese section first, LF only",
+         Utf16Bytes(L"[設定]\n名前=値\n[Window]\nLeft=340", true),
+         Utf16Bytes(L"[設定]\r\n名前=値\r\n\r\n[Window]\r\nLeft=1500\r\nTop=-40\r\nMostTop=1\r\n\r\n", true), 186, 340,
+         L"値"},
+        {"UTF-16 without a mark and without a line break", Utf16Bytes(L"[設定]", false),
+         Utf16Bytes(L"[設定]\r\n\r\n" + windowText, false), 186, 376, L""},
+        // The comments whose line ends showed the encoding go, and the value's
+        // characters hold more CR and LF bytes than the lines left: the mark
+        // keeps the file known.
+        {"UTF-16 without a mark that would not be known again",
+         Utf16Bytes(Repeated(L";\r\n", 20) + L"[設定]\r\n名前=" + std::wstring(20, L'\x0D0A') + L"\r\n", false),
+         "\xFF\xFE" + Utf16Bytes(L"[設定]\r\n名前=" + std::wstring(20, L'\x0D0A') + L"\r\n\r\n" + windowText, false),
+         186, 376, std::wstring(20, L'\x0D0A')},
+        // A byte at the end that has no second half is kept in a unit of its own.
+        {"UTF-16 without a mark followed by 8-bit lines of odd length",
+         Utf16Bytes(L"[Window]\r\nTop=120\r\nLeft=340\r\n[設定]\r\n名前=値\r\n", false) + "[8bit]\r\nx=y",
+         Utf16Bytes(windowText + L"[設定]\r\n名前=値\r\n", false) + "[8bit]\r\nx=y\0"s + Utf16Bytes(L"\r\n\r\n", false),
+         120, 340, L"値"},
+        // Every CR LF that a save writes is at most one UTF-16 line end, so
+        // bytes are never taken for UTF-16 after a save: each line keeps them.
+        {"NULs around a section line of bytes", "x\r\n\0[\0W\0]\0\r\nk=v\r\n[設定]\r\n名前=値\r\n"s,
+         "\0[\0W\0]\0\r\nk=v\r\n\r\n[設定]\r\n名前=値\r\n\r\n"s + window, 186, 376, L"値"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         IniFileText text = Read(c.before);
         EXPECT_EQ(IntegerOf(text, L"Top", 186), c.top);
         EXPECT_EQ(IntegerOf(text, L"Left", 376), c.left);
-        ASSERT_NE(text.Document().Find(L"設定", L"名前"), nullptr);
-        EXPECT_EQ(*text.Document().Find(L"設定", L"名前"), c.value);
+        const std::wstring* value = text.Document().Find(L"設定", L"名前");
+        EXPECT_EQ(value ? *value : L"", c.value);
         text.Document().Set(L"Window", L"Top", L"-40");
         text.Document().Set(L"Window", L"Left", L"1500");
         text.Document().Set(L"Window", L"MostTop", L"1");

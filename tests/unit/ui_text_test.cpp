@@ -14,6 +14,8 @@
 #include "classlib/res/text_ids.h"
 #include "components/res/text_ids.h"
 #include "folder_tool/res/text_ids.h"
+#include "menu_handler/res/text_ids.h"
+#include "setup_tool/res/package_text_ids.h"
 #include "setup_tool/res/text_ids.h"
 
 namespace {
@@ -63,10 +65,10 @@ TEST(FormatTextTest, PutsTheArgumentsInThePlaceOfTheirNumbers) {
 // The ids that every table must hold, and no others.
 std::set<unsigned> DeclaredIds() {
     const std::pair<unsigned, unsigned> ranges[] = {
-        {CLASSLIB_TEXT_FIRST, CLASSLIB_TEXT_LAST},
-        {COMPONENTS_TEXT_FIRST, COMPONENTS_TEXT_LAST},
-        {ZOLT_TEXT_FIRST, ZOLT_TEXT_LAST},
-        {SETUP_TEXT_FIRST, SETUP_TEXT_LAST},
+        {CLASSLIB_TEXT_FIRST, CLASSLIB_TEXT_LAST}, {COMPONENTS_TEXT_FIRST, COMPONENTS_TEXT_LAST},
+        {ZOLT_TEXT_FIRST, ZOLT_TEXT_LAST},         {ZOLT_REGISTRY_TEXT_FIRST, ZOLT_REGISTRY_TEXT_LAST},
+        {SETUP_TEXT_FIRST, SETUP_TEXT_LAST},       {SETUP_PACKAGE_TEXT_FIRST, SETUP_PACKAGE_TEXT_LAST},
+        {MENU_TEXT_FIRST, MENU_TEXT_LAST},
     };
     std::set<unsigned> ids;
     for (const auto& [first, last] : ranges) {

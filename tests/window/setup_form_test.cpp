@@ -284,7 +284,7 @@ TEST_F(SetupFormTest, EnterOrSpaceRightAfterOpeningRegistersWithR) {
         EXPECT_EQ(RegistryString(HKEY_CLASSES_ROOT, kDriveVerb.command), OwnCommandLine());
 
         // Start over with a fresh window and no verb for the next key.
-        EXPECT_TRUE(setup_tool::UnregisterContextMenu().empty());
+        EXPECT_TRUE(setup_tool::UnregisterFor(TInstallScope::AllUsers).empty());
         OpenForm();
     }
 }

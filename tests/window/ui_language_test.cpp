@@ -3,10 +3,13 @@
 // again sets LANG=en_US.UTF-8 and ZOLT_TEST_LANGUAGE=en.
 #include <windows.h>
 #include <gtest/gtest.h>
+#include <shlwapi.h>
 
 #include <cstdlib>
 #include <cwctype>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +27,11 @@
 #include "folder_tool/window/main_form.h"
 #include "setup_tool/context_menu.h"
 #include "setup_tool/failure_report.h"
+#include "setup_tool/install_scope.h"
 #include "setup_tool/setup_form.h"
 #include "setup_tool/verb_keys.h"
+#include "tests/support/modal_box.h"
+#include "tests/support/program_start.h"
 #include "tests/support/registry_value.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scratch_key.h"
@@ -87,6 +93,29 @@ TEST(UiLanguage, SetupWindow) {
     ExpectShown(form->LabelScope, {L"すべてのユーザーに登録します", L"Registers for all users"});
     form->SetInstallScope(TInstallScope::ThisUser);
     ExpectShown(form->LabelScope, {L"このユーザーだけに登録します", L"Registers for this user only"});
+}
+
+// A setup started alone, as from inside a zip, registers nothing and says why.
+TEST(UiLanguage, SetupWithoutZoltBesideIt) {
+    ASSERT_TRUE(setup_tool::UnregisterFor(TInstallScope::ThisUser).empty());
+    const test_support::ScratchFolder alone;
+    const std::unique_ptr<setup_tool::TSetupForm> form(classlib::CreateForm<setup_tool::TSetupForm>(nullptr));
+    form->SetInstallScope(TInstallScope::ThisUser);
+    form->SetSetupExePath(alone.Path() + L"\\Setup_ZOLT.exe");
+    form->Show();
+    const test_support::SeenBox box = test_support::DismissBoxShownDuring([&] { form->ButtonReg->Click(); });
+    EXPECT_TRUE(box.Shown);
+    EXPECT_EQ(box.Text, (Said{L"Setup_ZOLT.exe と同じフォルダーに ZOLT.exe がないため、登録しませんでした。"
+                              L"zip ファイルの中から実行せず、ZOLT.exe と Setup_ZOLT.exe の両方を 1 つのフォルダーに"
+                              L"展開してから、そこで Setup_ZOLT.exe を実行してください。",
+                              L"Nothing was registered: ZOLT.exe is not in the folder of Setup_ZOLT.exe. Do not run "
+                              L"it from inside the zip file: unpack both ZOLT.exe and Setup_ZOLT.exe into one folder "
+                              L"first, then run Setup_ZOLT.exe from there."}
+                             .Expected()));
+    EXPECT_TRUE(form->Visible()) << "the window stays for Unregister";
+    EXPECT_FALSE(test_support::RegistryKeyExists(HKEY_CURRENT_USER, L"Software\\Classes\\Directory\\Shell\\ZOLT"));
+    // Whatever a failure wrote goes, so that it fails no other test.
+    static_cast<void>(setup_tool::UnregisterFor(TInstallScope::ThisUser));
 }
 
 TEST(UiLanguage, SetupFailureReport) {
@@ -199,9 +228,18 @@ TEST(UiLanguage, ErrorsOfTheSystem) {
 // The command for selected items: its menu item, the window's line, the
 // reasons and the failure box.
 TEST(UiLanguage, SelectedItems) {
+    // The registry names the text in ZOLT.exe, whoever registered; the shell
+    // reads it from there in the user's language.
     const test_support::ScratchKey root;
-    ASSERT_TRUE(setup_tool::RegisterContextMenu(L"R", L"C:\\Tools\\Setup_ZOLT.exe", root.Get()).empty());
-    EXPECT_EQ(test_support::RegistryString(root.Get(), setup_tool::kFileSelectionVerb.verb),
+    const std::wstring setupExe = test_support::ProgramPath(test_support::kSetupExe);
+    ASSERT_TRUE(setup_tool::RegisterContextMenu(L"R", setupExe, root.Get()).empty());
+    const std::optional<std::wstring> menuText =
+        test_support::RegistryString(root.Get(), setup_tool::kFileSelectionVerb.verb, L"MUIVerb");
+    ASSERT_TRUE(menuText.has_value());
+    EXPECT_EQ(menuText, L"@" + test_support::ProgramPath(test_support::kZoltExe) + L",-640");
+    wchar_t shown[256] = L"";
+    ASSERT_EQ(::SHLoadIndirectString(menuText->c_str(), shown, std::size(shown), nullptr), S_OK) << *menuText;
+    EXPECT_EQ(std::wstring(shown),
               (Said{L"新しいフォルダーにまとめる (ZOLT)", L"Move into new folder (ZOLT)"}.Expected()));
 
     ASSERT_TRUE(desktop_util::InitAppDataFolder(L"ZOLT window tests", false));
