@@ -37,7 +37,10 @@
 #define IDS_ZOLT_MOVES_MANY 534
 // The items that could not be moved: %1 their paths, a line each
 #define IDS_ZOLT_CANNOT_MOVE 535
-#define ZOLT_TEXT_LAST 535
+// Started by COM, the program could not offer its class for the drop (the
+// call and its code follow in the message)
+#define IDS_ZOLT_CANNOT_RECEIVE 536
+#define ZOLT_TEXT_LAST 536
 
 // Named by number in the registry, by the verb that Setup_ZOLT writes (its
 // kSelectionMenuTextId): kept apart from the ids above, so that it never moves.
