@@ -13,7 +13,7 @@
 #include "bench/timing.h"
 #include "bench/zolt_list_window.h"
 #include "classlib/system/folder_utils.h"
-#include "folder_tool/name_list.h"
+#include "folder_tool/rules/name_verdict.h"
 #include "tests/support/program_start.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/zolt_settings.h"

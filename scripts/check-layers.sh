@@ -16,17 +16,28 @@ done | awk -v repo="$repo/" '
 # the Windows API. "application": the application object, which only the
 # application itself includes in classlib/ui.
 BEGIN {
-    layers = "classlib/text classlib/system classlib/ui product desktop_util components folder_tool setup_tool menu_handler"
-    forbidden["classlib/text"] = "classlib/system classlib/ui product desktop_util components folder_tool setup_tool menu_handler windows-api"
-    forbidden["classlib/system"] = "classlib/ui product desktop_util components folder_tool setup_tool menu_handler"
-    forbidden["classlib/ui"] = "product desktop_util components folder_tool setup_tool menu_handler application"
-    forbidden["product"] = "classlib/ui desktop_util components folder_tool setup_tool menu_handler"
-    forbidden["desktop_util"] = "product components folder_tool setup_tool menu_handler"
-    forbidden["components"] = "product desktop_util folder_tool setup_tool menu_handler application"
+    # The subfolders of a folder come before it: a file belongs to the first
+    # folder of the list that holds it.
+    rooms = "folder_tool/rules folder_tool/actions folder_tool/explorer folder_tool/com_server folder_tool/window folder_tool/res"
+    layers = "classlib/text classlib/system classlib/ui product desktop_util components " rooms " folder_tool setup_tool menu_handler"
+    zolt = rooms " folder_tool"
+    forbidden["classlib/text"] = "classlib/system classlib/ui product desktop_util components " zolt " setup_tool menu_handler windows-api"
+    forbidden["classlib/system"] = "classlib/ui product desktop_util components " zolt " setup_tool menu_handler"
+    forbidden["classlib/ui"] = "product desktop_util components " zolt " setup_tool menu_handler application"
+    forbidden["product"] = "classlib/ui desktop_util components " zolt " setup_tool menu_handler"
+    forbidden["desktop_util"] = "product components " zolt " setup_tool menu_handler"
+    forbidden["components"] = "product desktop_util " zolt " setup_tool menu_handler application"
+    forbidden["setup_tool"] = "desktop_util components " zolt " menu_handler"
+    # The rooms of ZOLT, from the pure rules up to the window; main.cpp on top.
+    forbidden["folder_tool/res"] = "folder_tool/rules folder_tool/actions folder_tool/explorer folder_tool/com_server folder_tool/window folder_tool setup_tool menu_handler windows-api"
+    forbidden["folder_tool/rules"] = "classlib/ui product desktop_util components folder_tool/actions folder_tool/explorer folder_tool/com_server folder_tool/window folder_tool setup_tool menu_handler windows-api application"
+    forbidden["folder_tool/actions"] = "folder_tool/explorer folder_tool/com_server folder_tool/window folder_tool setup_tool menu_handler application"
+    forbidden["folder_tool/explorer"] = "folder_tool/actions folder_tool/com_server folder_tool/window folder_tool setup_tool menu_handler application"
+    forbidden["folder_tool/com_server"] = "folder_tool/explorer folder_tool/window folder_tool setup_tool menu_handler application"
+    forbidden["folder_tool/window"] = "folder_tool setup_tool menu_handler"
     forbidden["folder_tool"] = "setup_tool menu_handler"
-    forbidden["setup_tool"] = "desktop_util components folder_tool menu_handler"
     # It runs inside Explorer: no window layer, nothing of the programs.
-    forbidden["menu_handler"] = "classlib/ui desktop_util components folder_tool setup_tool"
+    forbidden["menu_handler"] = "classlib/ui desktop_util components " zolt " setup_tool"
     records = 0
 }
 

@@ -125,7 +125,7 @@ std::vector<KeyFailure> RegisterContextMenu(std::wstring_view accelerator, std::
     WriteValues(registry, kSelectionServerKey, {{L"", ServerCommand(setupExePath)}}, failures);
     for (const SelectionVerbKeys& verb : kAllSelectionVerbs) {
         WriteValues(registry, verb.verb, {{L"MUIVerb", selectionMenuText}, {L"MultiSelectModel", L"Player"}}, failures);
-        WriteValues(registry, verb.dropTarget, {{L"CLSID", kSelectionClassId}}, failures);
+        WriteValues(registry, verb.dropTarget, {{L"CLSID", product::kSelectionClassText}}, failures);
     }
     return failures;
 }

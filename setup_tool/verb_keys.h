@@ -1,5 +1,7 @@
 #pragma once
 // Where Explorer looks for the verbs, below HKEY_CLASSES_ROOT.
+#include "classlib/text/joined_text.h"
+#include "product/class_ids.h"
 
 namespace setup_tool {
 
@@ -38,9 +40,12 @@ inline constexpr SelectionVerbKeys kAllSelectionVerbs[] = {kFileSelectionVerb, k
 // there), which the registry names by this number: it never changes.
 inline constexpr int kSelectionMenuTextId = 640;
 
-// The class, served by ZOLT.exe itself: COM starts it with -Embedding.
-inline constexpr wchar_t kSelectionClassId[] = L"{56F1BB29-B75B-45E9-964C-692830CE1DE4}";
-inline constexpr wchar_t kSelectionClassKey[] = L"CLSID\\{56F1BB29-B75B-45E9-964C-692830CE1DE4}";
-inline constexpr wchar_t kSelectionServerKey[] = L"CLSID\\{56F1BB29-B75B-45E9-964C-692830CE1DE4}\\LocalServer32";
+// The class (product::kSelectionClassText), served by ZOLT.exe itself: COM
+// starts it with -Embedding.
+inline constexpr auto kSelectionClassKeyText = classlib::JoinText(L"CLSID\\", product::kSelectionClassText);
+inline constexpr auto kSelectionServerKeyText =
+    classlib::JoinText(L"CLSID\\", product::kSelectionClassText, L"\\LocalServer32");
+inline constexpr const wchar_t* kSelectionClassKey = kSelectionClassKeyText.Text;
+inline constexpr const wchar_t* kSelectionServerKey = kSelectionServerKeyText.Text;
 
 }  // namespace setup_tool

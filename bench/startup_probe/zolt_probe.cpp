@@ -3,12 +3,16 @@
 // its Win32 calls timed. See probe_run.h for the command line.
 #include <windows.h>
 
+#include <utility>
+
 #include "bench/startup_probe/call_accounting.h"
 #include "bench/startup_probe/probe_run.h"
 #include "bench/timing.h"
+#include "classlib/system/param_str.h"
 #include "classlib/ui/application.h"
 #include "desktop_util/app_data_folder.h"
-#include "folder_tool/main_form.h"
+#include "folder_tool/rules/program_start.h"
+#include "folder_tool/window/main_form.h"
 
 namespace {
 
@@ -23,7 +27,7 @@ void NameWindow(classlib::TWinControl* control, const char* name) {
 class ProbedMainForm : public folder_tool::TMainForm {
 public:
     // Made right after the application object is set up.
-    explicit ProbedMainForm(classlib::TComponent* owner) : TMainForm(owner) {
+    ProbedMainForm(classlib::TComponent* owner, folder_tool::TProgramStart start) : TMainForm(owner, std::move(start)) {
         probe->Mark(bench::probe_mark::kApplication);
         bench::NameWindow(classlib::Application().Handle(), "hidden application window");
     }
@@ -68,6 +72,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     run.Mark(bench::probe_mark::kSettingsFolder);
     run.CountCallsFromHere();
 
-    classlib::RunApplication<ProbedMainForm>(L"ZOLT");
+    classlib::RunApplication<ProbedMainForm>(L"ZOLT", folder_tool::ParseProgramStart(classlib::ParamStr(1)));
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "classlib/system/com_call_deadline.h"
 
+#include "classlib/system/com_object.h"
+
 namespace classlib {
 
 namespace {
@@ -10,11 +12,34 @@ constexpr UINT kTickMs = 25;
 constexpr DWORD kRetryMs = 100;
 constexpr DWORD kCancel = static_cast<DWORD>(-1);
 
+bool IsPast(ULONGLONG deadline) { return ::GetTickCount64() >= deadline; }
+
+class DeadlineFilter final : public ComObject<IMessageFilter> {
+public:
+    explicit DeadlineFilter(ULONGLONG deadline) noexcept : deadline_(deadline) {}
+
+    DWORD STDMETHODCALLTYPE HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO) override {
+        return SERVERCALL_ISHANDLED;
+    }
+    DWORD STDMETHODCALLTYPE RetryRejectedCall(HTASK, DWORD, DWORD rejectType) override {
+        if (rejectType != SERVERCALL_RETRYLATER) return kCancel;
+        return ::GetTickCount64() + kRetryMs < deadline_ ? kRetryMs : kCancel;
+    }
+    DWORD STDMETHODCALLTYPE MessagePending(HTASK, DWORD, DWORD) override {
+        return IsPast(deadline_) ? PENDINGMSG_CANCELCALL : PENDINGMSG_WAITDEFPROCESS;
+    }
+
+private:
+    ULONGLONG deadline_;
+};
+
 }  // namespace
 
 ComCallDeadline::ComCallDeadline(DWORD milliseconds)
-    : deadline_(::GetTickCount64() + milliseconds), timer_(::SetTimer(nullptr, 0, kTickMs, nullptr)) {
-    registered_ = SUCCEEDED(::CoRegisterMessageFilter(this, previous_.put()));
+    : deadline_(::GetTickCount64() + milliseconds),
+      filter_(MakeComObject<DeadlineFilter>(deadline_).As<IMessageFilter>()),
+      timer_(::SetTimer(nullptr, 0, kTickMs, nullptr)) {
+    registered_ = filter_ && SUCCEEDED(::CoRegisterMessageFilter(filter_.get(), previous_.put()));
 }
 
 ComCallDeadline::~ComCallDeadline() {
@@ -24,27 +49,6 @@ ComCallDeadline::~ComCallDeadline() {
     }
 }
 
-bool ComCallDeadline::Passed() const { return ::GetTickCount64() >= deadline_; }
-
-HRESULT ComCallDeadline::QueryInterface(REFIID iid, void** object) {
-    if (object == nullptr) return E_POINTER;
-    if (iid == __uuidof(IUnknown) || iid == __uuidof(IMessageFilter)) {
-        *object = static_cast<IMessageFilter*>(this);
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
-DWORD ComCallDeadline::HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO) { return SERVERCALL_ISHANDLED; }
-
-DWORD ComCallDeadline::RetryRejectedCall(HTASK, DWORD, DWORD rejectType) {
-    if (rejectType != SERVERCALL_RETRYLATER) return kCancel;
-    return ::GetTickCount64() + kRetryMs < deadline_ ? kRetryMs : kCancel;
-}
-
-DWORD ComCallDeadline::MessagePending(HTASK, DWORD, DWORD) {
-    return Passed() ? PENDINGMSG_CANCELCALL : PENDINGMSG_WAITDEFPROCESS;
-}
+bool ComCallDeadline::Passed() const { return IsPast(deadline_); }
 
 }  // namespace classlib

@@ -11,10 +11,10 @@
 
 namespace classlib {
 
-// Registered as the apartment's message filter for the life of the object;
-// the previous filter comes back afterwards. The thread must have joined a
-// single-threaded apartment.
-class ComCallDeadline final : public IMessageFilter {
+// Registers a message filter that keeps the limit as the apartment's filter
+// for the life of the object; the previous filter comes back afterwards.
+// The thread must have joined a single-threaded apartment.
+class ComCallDeadline {
 public:
     explicit ComCallDeadline(DWORD milliseconds);
     ~ComCallDeadline();
@@ -23,18 +23,9 @@ public:
 
     bool Passed() const;
 
-    // Lives on the stack: reference counts are not used.
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
-
-    DWORD STDMETHODCALLTYPE HandleInComingCall(DWORD callType, HTASK caller, DWORD tickCount,
-                                               LPINTERFACEINFO interfaceInfo) override;
-    DWORD STDMETHODCALLTYPE RetryRejectedCall(HTASK callee, DWORD tickCount, DWORD rejectType) override;
-    DWORD STDMETHODCALLTYPE MessagePending(HTASK callee, DWORD tickCount, DWORD pendingType) override;
-
 private:
     ULONGLONG deadline_;
+    ComPtr<IMessageFilter> filter_;  // ours; null when it could not be made
     ComPtr<IMessageFilter> previous_;
     bool registered_ = false;
     // COM asks the filter only when a message arrives while a call waits;

@@ -1,5 +1,7 @@
 #include "classlib/system/folder_change_watch.h"
 
+#include "classlib/text/path_arithmetic.h"
+
 namespace classlib {
 
 namespace {
@@ -35,21 +37,9 @@ void TFolderChangeWatch::Watch(const std::wstring& folder) {
     // the caller looks anything up, so that no later change goes unseen.
     folder_ = folder;
     inFolder_ = WatchFolderNames(folder);
-    const std::wstring parent = ParentFolder(folder);
+    const std::wstring parent(ParentFolder(folder));
     inParent_ = parent.empty() ? UniqueChangeNotification() : WatchFolderNames(parent);
     watching_ = inFolder_ && (parent.empty() || inParent_);
-}
-
-std::wstring ParentFolder(std::wstring_view folder) {
-    if (!folder.empty() && folder.back() == L'\\') folder.remove_suffix(1);
-    const size_t last = folder.find_last_of(L'\\');
-    if (last == std::wstring_view::npos || last == 0) return {};
-    // \\server\share is a root; so is D:\ (D: alone names the drive's
-    // current folder).
-    if (folder.substr(0, 2) == L"\\\\" && folder.find(L'\\', 2) == last) return {};
-    std::wstring parent(folder.substr(0, last));
-    if (parent.back() == L':') parent += L'\\';
-    return parent;
 }
 
 }  // namespace classlib

@@ -3,7 +3,6 @@
 // waiting: change notifications on the folder and on the folder that holds
 // it, so that the folder's own removal, renaming or replacement counts too.
 #include <string>
-#include <string_view>
 
 #include "classlib/system/unique_handle.h"
 
@@ -29,9 +28,5 @@ private:
     UniqueChangeNotification inFolder_;
     UniqueChangeNotification inParent_;  // none for a root
 };
-
-// The folder that holds `folder` ("D:\" for "D:\work", the same with a
-// trailing backslash); empty for a drive's root or a share's.
-std::wstring ParentFolder(std::wstring_view folder);
 
 }  // namespace classlib

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "classlib/system/unique_handle.h"
 #include "classlib/ui/application_services.h"
@@ -32,10 +33,11 @@ public:
     // The main form owns the taskbar button, not the hidden window.
     void SetMainFormOnTaskBar(bool on) { mainFormOnTaskBar_ = on; }
 
-    // Makes a form owned by the application; the first one is the main form.
-    template <typename T>
-    T* CreateForm() {
-        auto* form = new T(this);
+    // Makes a form owned by the application, from the application and
+    // `arguments`; the first one is the main form.
+    template <typename T, typename... Arguments>
+    T* CreateForm(Arguments&&... arguments) {
+        auto* form = new T(this, std::forward<Arguments>(arguments)...);
         const bool first = mainForm_ == nullptr;
         if (first) form->SetShowOnTaskbar(mainFormOnTaskBar_);
         try {
@@ -83,15 +85,16 @@ TApplication& Application();
 // How a program starts and runs: its application object with its hidden
 // window, the main form owning the taskbar button, the title, the main form
 // made, then the message loop until it closes. An error on the way is shown
-// by the standard display; without a main form the program then ends.
-template <typename MainForm>
-void RunApplication(const std::wstring& title) {
+// by the standard display; without a main form the program then ends. The
+// main form is made from the application and `arguments`.
+template <typename MainForm, typename... Arguments>
+void RunApplication(const std::wstring& title, Arguments&&... arguments) {
     TApplication application;
     try {
         application.Initialize();
         application.SetMainFormOnTaskBar(true);
         application.SetTitle(title);
-        application.CreateForm<MainForm>();
+        application.CreateForm<MainForm>(std::forward<Arguments>(arguments)...);
     } catch (...) {
         application.HandleException(nullptr);
     }

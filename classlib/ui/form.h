@@ -3,6 +3,8 @@
 // designed at 96 DPI and scaled to the monitor they appear on.
 #include <windows.h>
 
+#include <utility>
+
 #include "classlib/system/dpi.h"
 #include "classlib/ui/events.h"
 #include "classlib/ui/win_control.h"
@@ -94,10 +96,11 @@ using TForm = TCustomForm;
 // control does not lie on a form.
 TCustomForm* GetParentForm(TControl* control, bool topForm = true);
 
-// Makes a form the way the application does: construct, then build it.
-template <typename T>
-T* CreateForm(TComponent* owner) {
-    auto* form = new T(owner);
+// Makes a form the way the application does: construct from the owner and
+// `arguments`, then build it.
+template <typename T, typename... Arguments>
+T* CreateForm(TComponent* owner, Arguments&&... arguments) {
+    auto* form = new T(owner, std::forward<Arguments>(arguments)...);
     form->AfterConstruction();
     return form;
 }

@@ -37,36 +37,39 @@
 #define IDS_ZOLT_MOVES_MANY 534
 // The items that could not be moved: %1 their paths, a line each
 #define IDS_ZOLT_CANNOT_MOVE 535
+// Started by COM, the program could not offer its class for the drop (the
+// call and its code follow in the message)
+#define IDS_ZOLT_CANNOT_RECEIVE 536
 // Why a name with patterns cannot be expanded: %1 the text between the
 // braces; for the cap, %1 the most folders
-#define IDS_ZOLT_PATTERN_UNCLOSED 536
-#define IDS_ZOLT_PATTERN_STRAY_CLOSE 537
-#define IDS_ZOLT_PATTERN_NESTED 538
-#define IDS_ZOLT_PATTERN_UNKNOWN 539
-#define IDS_ZOLT_PATTERN_ZERO_STEP 540
-#define IDS_ZOLT_PATTERN_TOO_MANY 541
+#define IDS_ZOLT_PATTERN_UNCLOSED 537
+#define IDS_ZOLT_PATTERN_STRAY_CLOSE 538
+#define IDS_ZOLT_PATTERN_NESTED 539
+#define IDS_ZOLT_PATTERN_UNKNOWN 540
+#define IDS_ZOLT_PATTERN_ZERO_STEP 541
+#define IDS_ZOLT_PATTERN_TOO_MANY 542
 // Why a name that a pattern stands for is refused: %1 the name, %2 the reason
-#define IDS_ZOLT_NAME_REASON 542
+#define IDS_ZOLT_NAME_REASON 543
 // The selected items go into one folder: the pattern stands for more
-#define IDS_ZOLT_PATTERN_NOT_ONE 543
+#define IDS_ZOLT_PATTERN_NOT_ONE 544
 // The preview of what OK makes: %1 the one name; %1 how many, %2 the first, %3 the last
-#define IDS_ZOLT_PREVIEW_ONE 544
-#define IDS_ZOLT_PREVIEW_MANY 545
+#define IDS_ZOLT_PREVIEW_ONE 545
+#define IDS_ZOLT_PREVIEW_MANY 546
 // The option and the saved lists in the options menu
-#define IDS_ZOLT_USE_PATTERNS 546
-#define IDS_ZOLT_SAVE_LIST 547
+#define IDS_ZOLT_USE_PATTERNS 547
+#define IDS_ZOLT_SAVE_LIST 548
 // The window that asks for a saved list's name
-#define IDS_ZOLT_SAVE_LIST_TITLE 548
-#define IDS_ZOLT_LIST_NAME_LABEL 549
-#define IDS_ZOLT_CANCEL 550
-#define IDS_ZOLT_LIST_NAME_SEPARATOR 551
+#define IDS_ZOLT_SAVE_LIST_TITLE 549
+#define IDS_ZOLT_LIST_NAME_LABEL 550
+#define IDS_ZOLT_CANCEL 551
+#define IDS_ZOLT_LIST_NAME_SEPARATOR 552
 // %1 the list's name
-#define IDS_ZOLT_REPLACE_LIST 552
+#define IDS_ZOLT_REPLACE_LIST 553
 // %1 the list's file, %2 why
-#define IDS_ZOLT_CANNOT_SAVE_LIST 553
+#define IDS_ZOLT_CANNOT_SAVE_LIST 554
 // %1 the files, a line each
-#define IDS_ZOLT_CANNOT_READ_LISTS 554
-#define ZOLT_TEXT_LAST 554
+#define IDS_ZOLT_CANNOT_READ_LISTS 555
+#define ZOLT_TEXT_LAST 555
 
 // Named by number in the registry, by the verb that Setup_ZOLT writes (its
 // kSelectionMenuTextId): kept apart from the ids above, so that it never moves.

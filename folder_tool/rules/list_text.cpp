@@ -1,6 +1,6 @@
 #include "folder_tool/rules/list_text.h"
 
-#include "folder_tool/name_list.h"
+#include "folder_tool/rules/name_lines.h"
 
 namespace folder_tool {
 

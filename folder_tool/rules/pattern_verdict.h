@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "folder_tool/name_list.h"
-#include "folder_tool/name_verdict.h"
+#include "folder_tool/rules/name_lines.h"
 #include "folder_tool/rules/name_patterns.h"
+#include "folder_tool/rules/name_verdict.h"
 
 namespace folder_tool {
 

@@ -12,8 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "classlib/system/com_object.h"
 #include "classlib/system/com_ptr.h"
-#include "setup_tool/verb_keys.h"
+#include "product/class_ids.h"
 #include "tests/support/data_object.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/process.h"
@@ -248,16 +249,17 @@ TEST_F(SelectionCommand, AStartByComWithoutADropEndsUnseen) {
     EXPECT_FALSE(shown);
 
     // Made by a client that enters and leaves but never drops.
-    CLSID id{};
-    ASSERT_EQ(::CLSIDFromString(setup_tool::kSelectionClassId, &id), S_OK);
     ComPtr<IDropTarget> target;
-    ASSERT_EQ(::CoCreateInstance(id, nullptr, CLSCTX_LOCAL_SERVER, IID_PPV_ARGS(target.put())), S_OK);
+    ASSERT_EQ(::CoCreateInstance(product::kSelectionClassId, nullptr, CLSCTX_LOCAL_SERVER, IID_PPV_ARGS(target.put())),
+              S_OK);
     const std::vector<DWORD> ids = ZoltProcesses();
     ASSERT_EQ(ids.size(), 1u);
     Process served(ids[0]);
-    ItemsDataObject data(Paths(MakeItems(1)), ItemsDataObject::kFileList);
+    const ComPtr<ItemsDataObject> data =
+        classlib::MakeComObject<ItemsDataObject>(Paths(MakeItems(1)), ItemsDataObject::kFileList);
+    ASSERT_TRUE(data);
     DWORD effect = DROPEFFECT_COPY;
-    EXPECT_EQ(target->DragEnter(&data, MK_LBUTTON, {0, 0}, &effect), S_OK);
+    EXPECT_EQ(target->DragEnter(data.get(), MK_LBUTTON, {0, 0}, &effect), S_OK);
     EXPECT_EQ(target->DragLeave(), S_OK);
     target.reset();
     PumpMessagesUntil(

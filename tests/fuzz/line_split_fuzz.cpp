@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "classlib/text/text_lines.h"
-#include "folder_tool/name_list.h"
+#include "folder_tool/rules/name_lines.h"
 #include "tests/fuzz/fuzz_input.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "folder_tool/folder_name_rules.h"
-#include "folder_tool/name_list.h"
-#include "folder_tool/name_verdict.h"
+#include "folder_tool/rules/folder_name_rules.h"
+#include "folder_tool/rules/name_lines.h"
 #include "folder_tool/rules/name_patterns.h"
+#include "folder_tool/rules/name_verdict.h"
 #include "tests/fuzz/fuzz_input.h"
 
 namespace {

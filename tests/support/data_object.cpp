@@ -65,16 +65,6 @@ const std::vector<BYTE>* ItemsDataObject::Bytes(const FORMATETC& format) const {
     return bytes != nullptr && !bytes->empty() ? bytes : nullptr;
 }
 
-HRESULT ItemsDataObject::QueryInterface(REFIID iid, void** object) {
-    if (object == nullptr) return E_POINTER;
-    if (iid == __uuidof(IUnknown) || iid == __uuidof(IDataObject)) {
-        *object = static_cast<IDataObject*>(this);
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
 // Each call hands out a copy of its own, which the receiver releases.
 HRESULT ItemsDataObject::GetData(FORMATETC* format, STGMEDIUM* medium) {
     if (format == nullptr || medium == nullptr) return E_POINTER;

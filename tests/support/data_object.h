@@ -1,26 +1,24 @@
 #pragma once
 // A data object of this process as Explorer hands one to a drop target:
 // the items' file list (CF_HDROP), the shell's list of their item IDs, or
-// both. COM carries it to a drop target in another process.
+// both. COM carries it to a drop target in another process. Made by
+// classlib::MakeComObject.
 #include <windows.h>
 #include <objidl.h>
 
 #include <string>
 #include <vector>
 
+#include "classlib/system/com_object.h"
+
 namespace test_support {
 
-class ItemsDataObject final : public IDataObject {
+class ItemsDataObject final : public classlib::ComObject<IDataObject> {
 public:
     enum Formats { kFileList = 1, kIdList = 2 };
 
     // The ID list needs items that exist and share one folder.
     ItemsDataObject(const std::vector<std::wstring>& paths, int formats);
-
-    // Lives on the test's stack, beyond every call: reference counts are not used.
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
 
     HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override;
     HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC* format, STGMEDIUM* medium) override;

@@ -6,8 +6,8 @@
 #include <tlhelp32.h>
 
 #include "classlib/system/com_ptr.h"
+#include "product/class_ids.h"
 #include "setup_tool/context_menu.h"
-#include "setup_tool/verb_keys.h"
 #include "tests/support/program_start.h"
 #include "tests/support/pump_messages.h"
 
@@ -19,16 +19,16 @@ RegisteredSetup::RegisteredSetup()
 RegisteredSetup::~RegisteredSetup() { static_cast<void>(setup_tool::UnregisterContextMenu(HKEY_CLASSES_ROOT)); }
 
 void DropOnSelectionClass(const std::vector<std::wstring>& paths, int formats) {
-    CLSID id{};
-    ASSERT_EQ(::CLSIDFromString(setup_tool::kSelectionClassId, &id), S_OK);
     classlib::ComPtr<IDropTarget> target;
-    ASSERT_EQ(::CoCreateInstance(id, nullptr, CLSCTX_LOCAL_SERVER, IID_PPV_ARGS(target.put())), S_OK);
-    ItemsDataObject data(paths, formats);
+    ASSERT_EQ(::CoCreateInstance(product::kSelectionClassId, nullptr, CLSCTX_LOCAL_SERVER, IID_PPV_ARGS(target.put())),
+              S_OK);
+    const classlib::ComPtr<ItemsDataObject> data = classlib::MakeComObject<ItemsDataObject>(paths, formats);
+    ASSERT_TRUE(data);
     const DWORD offered = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
     DWORD effect = offered;
-    EXPECT_EQ(target->DragEnter(&data, MK_LBUTTON, {0, 0}, &effect), S_OK);
+    EXPECT_EQ(target->DragEnter(data.get(), MK_LBUTTON, {0, 0}, &effect), S_OK);
     effect = offered;
-    EXPECT_EQ(target->Drop(&data, MK_LBUTTON, {0, 0}, &effect), S_OK);
+    EXPECT_EQ(target->Drop(data.get(), MK_LBUTTON, {0, 0}, &effect), S_OK);
     // A "move" would have the source delete its items.
     EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_COPY));
 }

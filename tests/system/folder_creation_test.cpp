@@ -1,14 +1,13 @@
-#include "folder_tool/folder_creation.h"
+#include "folder_tool/actions/folder_creation.h"
 
 #include <gtest/gtest.h>
-#include <shlobj.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "classlib/system/folder_utils.h"
-#include "folder_tool/new_folder_notice.h"
+#include "folder_tool/rules/failure_texts.h"
+#include "folder_tool/rules/new_folder_notices.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -62,54 +61,34 @@ TEST_F(FolderCreation, EmptyTargetGivesRootRelativePath) {
 
 TEST_F(FolderCreation, ShellHearsOfEveryFolderMadeAndNothingElse) {
     ASSERT_TRUE(classlib::CreateDir(target() + L"\\old"));
-    using Notice = std::pair<LONG, std::wstring>;
-    std::vector<Notice> notices;
-    folder_tool::TNewFolderNotice notice(
-        target(), [&](LONG event, const std::wstring& path, bool) { notices.emplace_back(event, path); });
+    using folder_tool::TShellEvent;
+    using Notice = folder_tool::TShellNotice;
+    folder_tool::TNewFolderNotices notice(target());
     const auto made = [&](const std::wstring& path) { notice.FolderMade(path); };
 
     // Existing folders, failing lines and the levels below a failure are
     // not new; a level made before a failure is.
     EXPECT_TRUE(folder_tool::CreateListedFolders(target(), L"old\r\nold\\c\r\na\\b\r\nbad\"\r\nd\\bad\"\\x\r\ne",
                                                  record_, made));
-    notice.Finish();
     const std::wstring t = target() + L"\\";
-    EXPECT_EQ(notices, (std::vector<Notice>{{SHCNE_MKDIR, t + L"old\\c"},
-                                            {SHCNE_MKDIR, t + L"a"},
-                                            {SHCNE_MKDIR, t + L"a\\b"},
-                                            {SHCNE_MKDIR, t + L"d"},
-                                            {SHCNE_MKDIR, t + L"e"},
-                                            {SHCNE_UPDATEDIR, target()}}));
+    EXPECT_EQ(notice.TakeNotices(), (std::vector<Notice>{{TShellEvent::FolderMade, t + L"old\\c", {}},
+                                                         {TShellEvent::FolderMade, t + L"a", {}},
+                                                         {TShellEvent::FolderMade, t + L"a\\b", {}},
+                                                         {TShellEvent::FolderMade, t + L"d", {}},
+                                                         {TShellEvent::FolderMade, t + L"e", {}},
+                                                         {TShellEvent::FolderChanged, target(), {}}}));
     EXPECT_EQ(notice.FirstNameInTarget(), L"a");  // old\c lies deeper
     EXPECT_EQ(failures_, (std::vector<std::wstring>{t + L"bad\"", t + L"d\\bad\"\\x"}));
 }
 
 TEST_F(FolderCreation, NothingMadeTellsTheShellNothing) {
     ASSERT_TRUE(classlib::CreateDir(target() + L"\\old"));
-    int notices = 0;
-    folder_tool::TNewFolderNotice notice(target() + L"\\", [&](LONG, const std::wstring&, bool) { ++notices; });
+    folder_tool::TNewFolderNotices notice(target() + L"\\");
     const auto made = [&](const std::wstring& path) { notice.FolderMade(path); };
     EXPECT_TRUE(folder_tool::CreateNamedFolder(target() + L"\\", L"old", record_, made));
     EXPECT_FALSE(folder_tool::CreateListedFolders(target(), L"bad\"\r\nbad\"2", record_, made));
-    notice.Finish();
-    EXPECT_EQ(notices, 0);
+    EXPECT_TRUE(notice.TakeNotices().empty());
     EXPECT_EQ(notice.FirstNameInTarget(), L"");
-}
-
-TEST(NameDirectlyIn, OnlyAFolderRightBelowTheTarget) {
-    const struct {
-        const wchar_t* target;
-        const wchar_t* path;
-        const wchar_t* name;
-    } cases[] = {
-        {L"D:\\work", L"D:\\work\\a", L"a"},   {L"D:\\work\\", L"D:\\work\\a", L"a"},  {L"D:\\", L"D:\\a", L"a"},
-        {L"D:\\work", L"D:\\work\\a\\b", L""}, {L"D:\\work", L"D:\\workshop", L""},    {L"D:\\work", L"D:\\work", L""},
-        {L"D:\\work", L"D:\\other\\a", L""},   {L"D:\\work", L"D:\\work\\..\\a", L""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(folder_tool::NameDirectlyIn(c.target, c.path), c.name)
-            << testing::PrintToString(std::wstring(c.path));
-    }
 }
 
 int CountUnits(std::wstring_view text) { return static_cast<int>(text.size()); }

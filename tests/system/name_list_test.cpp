@@ -1,11 +1,11 @@
-#include "folder_tool/name_list.h"
-
 #include <windows.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "classlib/system/folder_utils.h"
+#include "folder_tool/rules/name_lines.h"
+#include "folder_tool/rules/name_verdict.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "folder_tool/target_folders.h"
+#include "folder_tool/actions/target_folders.h"
 
 #include <windows.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "folder_tool/folder_name_rules.h"
+#include "folder_tool/rules/folder_name_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "folder_tool/name_list_judge.h"
+#include "folder_tool/rules/name_list_judge.h"
 
 #include <gtest/gtest.h>
 

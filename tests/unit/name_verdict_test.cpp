@@ -1,4 +1,4 @@
-#include "folder_tool/name_verdict.h"
+#include "folder_tool/rules/name_verdict.h"
 
 #include <gtest/gtest.h>
 

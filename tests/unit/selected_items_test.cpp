@@ -1,6 +1,6 @@
 // The items handed over by the command on selected items: their folder,
 // the line that says what moves, the name's verdict and where each item goes.
-#include "folder_tool/selected_items.h"
+#include "folder_tool/rules/selected_items.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "classlib/system/com_object.h"
 #include "classlib/system/com_ptr.h"
 #include "classlib/system/unique_handle.h"
 
@@ -14,18 +15,8 @@ namespace {
 using classlib::ComPtr;
 
 // A class factory that makes nothing.
-class EmptyFactory final : public IClassFactory {
+class EmptyFactory final : public classlib::ComObject<IClassFactory> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (iid != __uuidof(IUnknown) && iid != __uuidof(IClassFactory)) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IClassFactory*>(this);
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown*, REFIID, void** object) override {
         *object = nullptr;
         return CLASS_E_CLASSNOTAVAILABLE;
@@ -35,7 +26,7 @@ public:
 
 // A thread with an apartment of its own that serves the factory.
 struct Server {
-    EmptyFactory factory;
+    ComPtr<EmptyFactory> factory = classlib::MakeComObject<EmptyFactory>();
     IStream* marshalled = nullptr;
     DWORD threadId = 0;
     classlib::UniqueKernelHandle ready{::CreateEventW(nullptr, TRUE, FALSE, nullptr)};
@@ -43,7 +34,7 @@ struct Server {
     static DWORD WINAPI Run(void* parameter) {
         auto* server = static_cast<Server*>(parameter);
         const classlib::ComApartment apartment;
-        ::CoMarshalInterThreadInterfaceInStream(__uuidof(IClassFactory), &server->factory, &server->marshalled);
+        ::CoMarshalInterThreadInterfaceInStream(__uuidof(IClassFactory), server->factory.get(), &server->marshalled);
         MSG msg;
         ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the queue exists before anyone posts
         ::SetEvent(server->ready.get());
@@ -53,14 +44,8 @@ struct Server {
 };
 
 // A filter that is there before the deadline and must be there after it.
-class CountingFilter final : public IMessageFilter {
+class OwnFilter final : public classlib::ComObject<IMessageFilter> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        *object = iid == __uuidof(IUnknown) || iid == __uuidof(IMessageFilter) ? this : nullptr;
-        return *object ? S_OK : E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
     DWORD STDMETHODCALLTYPE HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO) override {
         return SERVERCALL_ISHANDLED;
     }
@@ -71,8 +56,9 @@ public:
 TEST(ComCallDeadline, AnsweredCallsPassAndTheOldFilterComesBack) {
     const classlib::ComApartment apartment;
     ASSERT_TRUE(apartment.Joined());
-    CountingFilter own;
-    ASSERT_EQ(::CoRegisterMessageFilter(&own, nullptr), S_OK);
+    const ComPtr<OwnFilter> own = classlib::MakeComObject<OwnFilter>();
+    ASSERT_TRUE(own);
+    ASSERT_EQ(::CoRegisterMessageFilter(own.get(), nullptr), S_OK);
 
     Server server;
     classlib::UniqueKernelHandle thread(::CreateThread(nullptr, 0, Server::Run, &server, 0, &server.threadId));
@@ -92,7 +78,7 @@ TEST(ComCallDeadline, AnsweredCallsPassAndTheOldFilterComesBack) {
 
     ComPtr<IMessageFilter> current;
     ::CoRegisterMessageFilter(nullptr, current.put());
-    EXPECT_EQ(current.get(), &own);
+    EXPECT_EQ(current.get(), static_cast<IMessageFilter*>(own.get()));
 
     proxy.reset();
     ::PostThreadMessageW(server.threadId, WM_QUIT, 0, 0);

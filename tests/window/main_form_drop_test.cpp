@@ -4,9 +4,10 @@
 
 #include <memory>
 
+#include "classlib/system/param_str.h"
 #include "classlib/ui/form.h"
 #include "desktop_util/app_data_folder.h"
-#include "folder_tool/main_form.h"
+#include "folder_tool/window/main_form.h"
 #include "tests/support/drop_files.h"
 #include "tests/support/pump_messages.h"
 #include "tests/support/scratch_folder.h"
@@ -22,7 +23,7 @@ class MainFormDrop : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(desktop_util::InitAppDataFolder(L"ZOLT", false));
-        form.reset(classlib::CreateForm<TMainForm>(nullptr));
+        form.reset(classlib::CreateForm<TMainForm>(nullptr, folder_tool::ParseProgramStart(classlib::ParamStr(1))));
         CreateDirectoryW((scratch.Path() + L"\\first").c_str(), nullptr);
         CreateDirectoryW((scratch.Path() + L"\\second").c_str(), nullptr);
         CreateDirectoryW((scratch.Path() + L"\\second\\taken").c_str(), nullptr);

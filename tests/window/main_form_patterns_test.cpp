@@ -15,7 +15,7 @@
 #include "classlib/system/unique_handle.h"
 #include "classlib/ui/application.h"
 #include "desktop_util/app_data_folder.h"
-#include "folder_tool/main_form.h"
+#include "folder_tool/window/main_form.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/modal_box.h"
 #include "tests/support/scratch_folder.h"
@@ -103,7 +103,7 @@ protected:
     }
 
     void OpenForm() {
-        form_.reset(classlib::CreateForm<TMainForm>(nullptr));
+        form_.reset(classlib::CreateForm<TMainForm>(nullptr, folder_tool::TProgramStart{}));
         form_->Show();
         form_->EditPath->SetText(scratch_.Path());
     }

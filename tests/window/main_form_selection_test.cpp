@@ -10,8 +10,8 @@
 #include "classlib/system/folder_utils.h"
 #include "classlib/ui/application.h"
 #include "desktop_util/app_data_folder.h"
-#include "folder_tool/main_form.h"
-#include "folder_tool/start_selection.h"
+#include "folder_tool/rules/program_start.h"
+#include "folder_tool/window/main_form.h"
 #include "tests/support/drop_files.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/pump_messages.h"
@@ -58,8 +58,7 @@ protected:
 
     // Opens the window the way the program does after a drop of `items`.
     TMainForm& Open(const std::vector<std::wstring>& items) {
-        folder_tool::SetStartSelection(items);
-        form_.reset(classlib::CreateForm<TMainForm>(nullptr));
+        form_.reset(classlib::CreateForm<TMainForm>(nullptr, folder_tool::TProgramStart{true, {}, items}));
         form_->Show();
         ::SetForegroundWindow(form_->Handle());
         classlib::Application().ProcessMessages();

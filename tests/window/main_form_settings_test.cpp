@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "classlib/system/param_str.h"
 #include "classlib/system/unique_handle.h"
 #include "classlib/ui/application.h"
 #include "desktop_util/app_data_folder.h"
 #include "desktop_util/placement_math.h"
 #include "desktop_util/screen_placement.h"
-#include "folder_tool/main_form.h"
+#include "folder_tool/window/main_form.h"
 #include "tests/support/file_bytes.h"
 
 namespace {
@@ -84,7 +85,7 @@ protected:
     static classlib::UniqueFile HoldSettings() { return test_support::HoldExclusively(SettingsPath()); }
 
     void Open() {
-        form_.reset(classlib::CreateForm<TMainForm>(nullptr));
+        form_.reset(classlib::CreateForm<TMainForm>(nullptr, folder_tool::ParseProgramStart(classlib::ParamStr(1))));
         form_->Show();
     }
     HWND Window() const { return form_->Handle(); }

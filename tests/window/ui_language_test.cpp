@@ -20,12 +20,11 @@
 #include "classlib/ui/button.h"
 #include "classlib/ui/window_class.h"
 #include "desktop_util/app_data_folder.h"
-#include "folder_tool/folder_creation.h"
-#include "folder_tool/main_form.h"
-#include "folder_tool/name_verdict.h"
-#include "folder_tool/selected_items.h"
-#include "folder_tool/selection_move.h"
-#include "folder_tool/start_selection.h"
+#include "folder_tool/rules/failure_texts.h"
+#include "folder_tool/rules/name_verdict.h"
+#include "folder_tool/rules/program_start.h"
+#include "folder_tool/rules/selected_items.h"
+#include "folder_tool/window/main_form.h"
 #include "setup_tool/context_menu.h"
 #include "setup_tool/failure_report.h"
 #include "setup_tool/install_scope.h"
@@ -139,7 +138,8 @@ wchar_t KeyOf(const std::wstring& caption) {
 TEST(UiLanguage, MainWindow) {
     ASSERT_TRUE(desktop_util::InitAppDataFolder(L"ZOLT window tests", false));
     const test_support::ScratchFolder scratch;
-    const std::unique_ptr<folder_tool::TMainForm> form(classlib::CreateForm<folder_tool::TMainForm>(nullptr));
+    const std::unique_ptr<folder_tool::TMainForm> form(
+        classlib::CreateForm<folder_tool::TMainForm>(nullptr, folder_tool::TProgramStart{}));
     form->Show();
     form->EditPath->SetText(scratch.Path());
     EXPECT_TRUE(form->IsSingleNameMode());
@@ -173,7 +173,8 @@ TEST(UiLanguage, NamePatterns) {
     ASSERT_TRUE(desktop_util::InitAppDataFolder(L"ZOLT window tests", false));
     const test_support::ScratchFolder scratch;
     ASSERT_TRUE(::CreateDirectoryW((scratch.Path() + L"\\b2").c_str(), nullptr));
-    const std::unique_ptr<folder_tool::TMainForm> form(classlib::CreateForm<folder_tool::TMainForm>(nullptr));
+    const std::unique_ptr<folder_tool::TMainForm> form(
+        classlib::CreateForm<folder_tool::TMainForm>(nullptr, folder_tool::TProgramStart{}));
     form->Show();
     form->EditPath->SetText(scratch.Path());
     EXPECT_EQ(form->PPPatterns->Caption(), (Said{L"名前のパターンを使う", L"Use name patterns"}.Expected()));
@@ -274,8 +275,8 @@ TEST(UiLanguage, SelectedItems) {
 
     ASSERT_TRUE(desktop_util::InitAppDataFolder(L"ZOLT window tests", false));
     const test_support::ScratchFolder scratch;
-    folder_tool::SetStartSelection({scratch.Path() + L"\\a", scratch.Path() + L"\\b"});
-    const std::unique_ptr<folder_tool::TMainForm> form(classlib::CreateForm<folder_tool::TMainForm>(nullptr));
+    const std::unique_ptr<folder_tool::TMainForm> form(classlib::CreateForm<folder_tool::TMainForm>(
+        nullptr, folder_tool::TProgramStart{true, {}, {scratch.Path() + L"\\a", scratch.Path() + L"\\b"}}));
     form->Show();
     ExpectShown(form->EditItems, {L"2 個の項目を移動します", L"Moves 2 items"});
     EXPECT_EQ(folder_tool::MoveSummary(folder_tool::SplitSelection({L"C:\\t\\a"})),

@@ -1,0 +1,60 @@
+#include "folder_tool/actions/selected_items_move.h"
+
+#include <windows.h>
+
+#include "classlib/system/folder_utils.h"
+#include "folder_tool/actions/folder_creation.h"
+#include "folder_tool/actions/shell_notices.h"
+#include "folder_tool/rules/move_notices.h"
+#include "folder_tool/rules/new_folder_notices.h"
+
+namespace folder_tool {
+
+namespace {
+
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
+TSelectedItemsMove::TSelectedItemsMove(const std::vector<std::wstring>& paths) : items_(SplitSelection(paths)) {}
+
+TNameVerdict TSelectedItemsMove::Judge(std::wstring_view name) const {
+    return JudgeNameForItems(items_, name, classlib::DirectoryExists);
+}
+
+TMoveOutcome TSelectedItemsMove::Run(std::wstring_view name) const {
+    TMoveOutcome outcome;
+    outcome.Verdict = Judge(name);
+    if (!outcome.Verdict.Acceptable) return outcome;
+
+    TNewFolderNotices notices(items_.Parent);
+    const bool made = CreateNamedFolder(
+        items_.Parent, name, [&outcome](const std::wstring& path) { outcome.NotMade.push_back(path); },
+        [&](const std::wstring& path) {
+            outcome.Changed = true;
+            notices.FolderMade(path);
+        });
+    SendShellNotices(notices.TakeNotices());
+    outcome.NewFolderName = notices.FirstNameInTarget();
+    if (!made) return outcome;
+
+    // Without MOVEFILE_COPY_ALLOWED an item is renamed or stays: nothing is
+    // copied halfway. Without MOVEFILE_REPLACE_EXISTING nothing is overwritten.
+    const std::wstring newFolder = classlib::ExpandFileName(NewFolderPath(items_, name));
+    std::vector<TMovedItem> moved;
+    for (const TItemMove& move : MovePlan(items_, newFolder)) {
+        const bool isFolder = IsFolder(move.From);
+        if (::MoveFileExW(move.From.c_str(), move.To.c_str(), 0))
+            moved.push_back({move.From, move.To, isFolder});
+        else
+            outcome.NotMoved.push_back(move.From);
+    }
+    if (!moved.empty()) outcome.Changed = true;
+    SendShellNotices(MoveNotices(moved, items_.Parent, newFolder));
+    return outcome;
+}
+
+}  // namespace folder_tool

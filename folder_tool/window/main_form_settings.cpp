@@ -1,0 +1,57 @@
+// The window's settings: where it stood and whether it stays on top and uses name patterns, read
+// when it opens and written once when it closes or the session ends.
+#include "classlib/system/mem_ini_file.h"
+#include "classlib/ui/application.h"
+#include "desktop_util/app_data_folder.h"
+#include "folder_tool/window/main_form.h"
+
+namespace folder_tool {
+
+using namespace classlib;
+
+namespace {
+
+const wchar_t kSettingsFile[] = L"ZOLT.ini";
+const wchar_t kWindowSection[] = L"Window";
+// Written only once name patterns have been on, so that a file made while
+// they are off holds what it always held.
+const wchar_t kPatternsKey[] = L"NamePatterns";
+
+}  // namespace
+
+void TMainForm::ReadWindowSettings() {
+    // A settings file that cannot be read leaves the design values; the rest
+    // of the start-up must still run, or the window is useless.
+    try {
+        const TMemIniFile ini(desktop_util::AppDataDir + kSettingsFile);
+        // One move to the stored place.
+        const int top = ini.ReadInteger(kWindowSection, L"Top", Top());
+        const int left = ini.ReadInteger(kWindowSection, L"Left", Left());
+        SetBounds(left, top, Width(), Height());
+        PPMostTop->SetChecked(ini.ReadInteger(kWindowSection, L"MostTop", PPMostTop->Checked() ? 1 : 0) != 0);
+        PPPatterns->SetChecked(ini.ReadInteger(kWindowSection, kPatternsKey, 0) != 0);
+    } catch (...) {
+        Application().HandleException(this);
+    }
+}
+
+void TMainForm::WriteWindowSettings() {
+    // Written once: at the end of the session or at the close, whichever
+    // comes first. A settings file that cannot be written is reported once;
+    // the window must stay closable.
+    if (settingsWritten_) return;
+    settingsWritten_ = true;
+    try {
+        TMemIniFile ini(desktop_util::AppDataDir + kSettingsFile);
+        ini.WriteInteger(kWindowSection, L"Top", Top());
+        ini.WriteInteger(kWindowSection, L"Left", Left());
+        ini.WriteInteger(kWindowSection, L"MostTop", PPMostTop->Checked() ? 1 : 0);
+        if (PatternsOn() || ini.ReadInteger(kWindowSection, kPatternsKey, -1) != -1)
+            ini.WriteInteger(kWindowSection, kPatternsKey, PatternsOn() ? 1 : 0);
+        ini.UpdateFile();
+    } catch (...) {
+        Application().HandleException(this);
+    }
+}
+
+}  // namespace folder_tool

@@ -1,0 +1,61 @@
+// The verdict on what is typed: the state of OK, and the balloon that says
+// why OK is disabled.
+#include "classlib/system/folder_utils.h"
+#include "folder_tool/window/main_form.h"
+
+namespace folder_tool {
+
+using namespace classlib;
+
+void TMainForm::EditDirChange(TObject*) {
+    if (PatternsOn()) return ApplyPatternVerdict(JudgePatterns(LocalClock()));
+    ApplyVerdict(entryMode_ == emSelectedItems ? MSelection->Judge(EditDir->Text())
+                                               : JudgeSingleName(EditPath->Text(), EditDir->Text(), DirectoryExists));
+}
+
+void TMainForm::MemoDirChange(TObject*) {
+    if (PatternsOn()) return ApplyPatternVerdict(JudgePatterns(LocalClock()));
+    // A keystroke judges again only the lines it changed.
+    const std::wstring target = EditPath->Text();
+    if (targetWatch_.ChangedSinceLastCall(target)) listJudge_.Forget();
+    ApplyVerdict(listJudge_.Judge(target, MemoDir->Text(), DirectoryExists));
+}
+
+TNameVerdict TMainForm::JudgeInputAfresh(const TPatternClock& clock) const {
+    if (PatternsOn()) return JudgePatterns(clock).Verdict;
+    switch (entryMode_) {
+        case emSelectedItems: return MSelection->Judge(EditDir->Text());
+        case emMultiple: return JudgeNameList(EditPath->Text(), MemoDir->Text(), DirectoryExists);
+        default: return JudgeSingleName(EditPath->Text(), EditDir->Text(), DirectoryExists);
+    }
+}
+
+void TMainForm::ApplyVerdict(const TNameVerdict& verdict) {
+    BtnOK->SetEnabled(verdict.Acceptable);
+    reason_ = verdict.Reason;
+    ShowReason();
+}
+
+void TMainForm::ShowReason() {
+    // The balloon lies above every window: it shows only while the form is
+    // active and not minimised, and comes back with it.
+    if (reason_.empty() || ::GetActiveWindow() != Handle() || ::IsIconic(Handle())) {
+        BalloonReason.Hide();
+        return;
+    }
+    BalloonReason.Show(IsSingleNameMode() ? static_cast<TWinControl&>(*EditDir) : *MemoDir, reason_);
+}
+
+void TMainForm::HideReason() {
+    reason_.clear();
+    BalloonReason.Hide();
+}
+
+void TMainForm::ReevaluateOk() {
+    if (IsSingleNameMode())
+        EditDirChange(this);
+    else
+        MemoDirChange(this);
+}
+
+}  // namespace folder_tool
