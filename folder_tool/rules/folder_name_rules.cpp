@@ -1,28 +1,42 @@
 #include "folder_tool/rules/folder_name_rules.h"
 
-#include <algorithm>
-
 namespace folder_tool {
 
 namespace {
 
-// Tested in this order, unit by unit. Comma and semicolon are refused on
-// purpose although the file system takes them. Surrogate halves never match.
+// Comma and semicolon are refused on purpose although the file system takes
+// them. All lie below 128, so surrogate halves never match.
 constexpr std::wstring_view kForbidden = L"/:,;*?<>|";
 constexpr wchar_t kIdeographicSpace = L'\u3000';
 
-bool ConsistsOnlyOf(std::wstring_view name, wchar_t c) {
-    return static_cast<size_t>(std::count(name.begin(), name.end(), c)) == name.size();
-}
+struct TForbiddenTable {
+    bool Forbidden[128] = {};
+    constexpr TForbiddenTable() {
+        for (const wchar_t c : kForbidden) Forbidden[c] = true;
+    }
+};
+constexpr TForbiddenTable kForbiddenTable;
 
 }  // namespace
 
+// One pass over the name, since a pattern has thousands judged on every
+// keystroke; the rules still come out in their order: the first forbidden
+// character, then a doubled separator, a leading one, only spaces.
 TNameCheck CheckFolderName(std::wstring_view name) {
-    if (const size_t at = name.find_first_of(kForbidden); at != std::wstring_view::npos)
-        return {TNameFault::ForbiddenCharacter, name[at]};
-    if (name.find(L"\\\\") != std::wstring_view::npos) return {TNameFault::DoubledSeparator};
+    bool doubled = false;
+    bool onlySpaces = true;
+    bool onlyIdeographicSpaces = true;
+    wchar_t previous = 0;
+    for (const wchar_t c : name) {
+        if (static_cast<unsigned>(c) < 128 && kForbiddenTable.Forbidden[c]) return {TNameFault::ForbiddenCharacter, c};
+        doubled = doubled || (c == L'\\' && previous == L'\\');
+        onlySpaces = onlySpaces && c == L' ';
+        onlyIdeographicSpaces = onlyIdeographicSpaces && c == kIdeographicSpace;
+        previous = c;
+    }
+    if (doubled) return {TNameFault::DoubledSeparator};
     if (!name.empty() && name.front() == L'\\') return {TNameFault::LeadingSeparator};
-    if (ConsistsOnlyOf(name, L' ') || ConsistsOnlyOf(name, kIdeographicSpace)) return {TNameFault::OnlySpaces};
+    if (onlySpaces || onlyIdeographicSpaces) return {TNameFault::OnlySpaces};
     return {};
 }
 

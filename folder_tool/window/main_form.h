@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "components/dropdst.h"
 #include "folder_tool/actions/saved_lists.h"
 #include "folder_tool/actions/selected_items_move.h"
+#include "folder_tool/actions/target_folders.h"
 #include "folder_tool/rules/name_list_judge.h"
 #include "folder_tool/rules/name_verdict.h"
 #include "folder_tool/rules/pattern_verdict.h"
@@ -134,7 +136,10 @@ private:
     TNameVerdict JudgeInputAfresh(const TPatternClock& clock) const;
     // Name patterns (main_form_patterns.cpp): the verdict on what is typed,
     // with what OK makes, and the preview line that says so.
-    TPatternVerdict JudgePatterns(const TPatternClock& clock) const;
+    TPatternVerdict JudgePatterns(const TPatternClock& clock, const TTargetFolders& folders) const;
+    // The folders directly in the target, listed again only when the watch
+    // says they may have changed: a keystroke lists nothing.
+    const TTargetFolders& KeptTargetFolders();
     void ApplyPatternVerdict(const TPatternVerdict& verdict);
     void ShowPreviewLine();
     // The names OK makes, one a line, for the time OK runs.
@@ -164,6 +169,7 @@ private:
     classlib::TWndMethod editDirProc_;             // the name field's own procedure, under the paste hook
     std::vector<classlib::TMenuItem*> listItems_;  // owned by the form, one per saved list
     std::vector<TSavedList> savedLists_;           // what each of them puts into the list
+    std::optional<TTargetFolders> targetFolders_;  // kept from keystroke to keystroke
 };
 
 // The local date and time, for the date words of name patterns.

@@ -51,7 +51,13 @@ void TMainForm::ShowPreviewLine() {
     SetHeight(IsSingleNameMode() ? MHeight : 2 * MHeight);
 }
 
-TPatternVerdict TMainForm::JudgePatterns(const TPatternClock& clock) const {
+const TTargetFolders& TMainForm::KeptTargetFolders() {
+    const std::wstring target = EditPath->Text();
+    if (targetWatch_.ChangedSinceLastCall(target) || !targetFolders_) targetFolders_.emplace(target);
+    return *targetFolders_;
+}
+
+TPatternVerdict TMainForm::JudgePatterns(const TPatternClock& clock, const TTargetFolders& folders) const {
     if (entryMode_ == emSelectedItems) {
         const TOnePatternName one = OnePatternName(EditDir->Text(), clock);
         TPatternVerdict verdict;
@@ -59,7 +65,6 @@ TPatternVerdict TMainForm::JudgePatterns(const TPatternClock& clock) const {
         return verdict;
     }
     const std::wstring target = EditPath->Text();
-    const TTargetFolders folders(target);
     const FolderExistsFn exists = [&folders](const std::wstring& path) { return folders.Exists(path); };
     return IsSingleNameMode() ? JudgeSinglePattern(target, EditDir->Text(), clock, exists)
                               : JudgePatternList(target, MemoDir->Text(), clock, exists);

@@ -8,13 +8,13 @@ namespace folder_tool {
 using namespace classlib;
 
 void TMainForm::EditDirChange(TObject*) {
-    if (PatternsOn()) return ApplyPatternVerdict(JudgePatterns(LocalClock()));
+    if (PatternsOn()) return ApplyPatternVerdict(JudgePatterns(LocalClock(), KeptTargetFolders()));
     ApplyVerdict(entryMode_ == emSelectedItems ? MSelection->Judge(EditDir->Text())
                                                : JudgeSingleName(EditPath->Text(), EditDir->Text(), DirectoryExists));
 }
 
 void TMainForm::MemoDirChange(TObject*) {
-    if (PatternsOn()) return ApplyPatternVerdict(JudgePatterns(LocalClock()));
+    if (PatternsOn()) return ApplyPatternVerdict(JudgePatterns(LocalClock(), KeptTargetFolders()));
     // A keystroke judges again only the lines it changed.
     const std::wstring target = EditPath->Text();
     if (targetWatch_.ChangedSinceLastCall(target)) listJudge_.Forget();
@@ -22,7 +22,7 @@ void TMainForm::MemoDirChange(TObject*) {
 }
 
 TNameVerdict TMainForm::JudgeInputAfresh(const TPatternClock& clock) const {
-    if (PatternsOn()) return JudgePatterns(clock).Verdict;
+    if (PatternsOn()) return JudgePatterns(clock, TTargetFolders(EditPath->Text())).Verdict;
     switch (entryMode_) {
         case emSelectedItems: return MSelection->Judge(EditDir->Text());
         case emMultiple: return JudgeNameList(EditPath->Text(), MemoDir->Text(), DirectoryExists);

@@ -20,25 +20,16 @@
 #include "tests/support/modal_box.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/window_driver.h"
+#include "tests/window/main_window.h"
 
 namespace {
 
 using folder_tool::TMainForm;
+using main_window_test::Paste;
 
-void Paste(classlib::TWinControl* control, const std::wstring& text) {
-    ::SendMessageW(control->Handle(), EM_SETSEL, 0, -1);
-    ::SendMessageW(control->Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
-std::vector<std::wstring> SubFolders(const std::wstring& path) {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW data;
-    classlib::UniqueFindHandle find(::FindFirstFileW((path + L"\\*").c_str(), &data));
-    if (!find) return names;
-    do {
-        const std::wstring name = data.cFileName;
-        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != L"." && name != L"..") names.push_back(name);
-    } while (::FindNextFileW(find.get(), &data));
+// Sorted, so that a comparison needs no order of the file system.
+std::vector<std::wstring> SortedSubFolders(const std::wstring& path) {
+    std::vector<std::wstring> names = main_window_test::SubFolders(path);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -154,7 +145,7 @@ TEST_F(MainWindowPatterns, OkMakesABracedNameAsWrittenWhileOffAndEveryNameWhileO
     Paste(form_->EditDir, L"{1..3}");
     ASSERT_TRUE(form_->BtnOK->Enabled());
     form_->BtnOK->Click();
-    EXPECT_EQ(SubFolders(scratch_.Path()), std::vector<std::wstring>{L"{1..3}"});
+    EXPECT_EQ(SortedSubFolders(scratch_.Path()), std::vector<std::wstring>{L"{1..3}"});
 
     OpenForm();
     form_->PPPatterns->Click();
@@ -163,7 +154,7 @@ TEST_F(MainWindowPatterns, OkMakesABracedNameAsWrittenWhileOffAndEveryNameWhileO
     EXPECT_EQ(form_->EditItems->Text(), L"3 個のフォルダーを作成します: n1 … n3");
     ASSERT_TRUE(form_->BtnOK->Enabled());
     form_->BtnOK->Click();
-    EXPECT_EQ(SubFolders(scratch_.Path()), (std::vector<std::wstring>{L"n1", L"n2", L"n3", L"{1..3}"}));
+    EXPECT_EQ(SortedSubFolders(scratch_.Path()), (std::vector<std::wstring>{L"n1", L"n2", L"n3", L"{1..3}"}));
 }
 
 TEST_F(MainWindowPatterns, ThePatternsOfAListAndOfOneNameAreJudgedAsTyped) {
@@ -184,7 +175,7 @@ TEST_F(MainWindowPatterns, ThePatternsOfAListAndOfOneNameAreJudgedAsTyped) {
     Paste(form_->MemoDir, L"x\r\n{c,d}{1..2}");
     ASSERT_TRUE(form_->BtnOK->Enabled());
     form_->BtnOK->Click();
-    EXPECT_EQ(SubFolders(scratch_.Path()), (std::vector<std::wstring>{L"b2", L"c1", L"c2", L"d1", L"d2", L"x"}));
+    EXPECT_EQ(SortedSubFolders(scratch_.Path()), (std::vector<std::wstring>{L"b2", L"c1", L"c2", L"d1", L"d2", L"x"}));
 }
 
 TEST_F(MainWindowPatterns, PastingSeveralLinesIntoTheNameSwitchesToTheList) {
