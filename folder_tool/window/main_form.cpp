@@ -16,6 +16,15 @@ namespace folder_tool {
 
 using namespace classlib;
 
+namespace {
+
+// How often the watch on the target is looked at while nothing is typed: one
+// call into the system, and a judgement only when it has seen a change.
+constexpr UINT_PTR kDiskWatchTimer = 1;
+constexpr UINT kDiskWatchMs = 250;
+
+}  // namespace
+
 TMainForm::TMainForm(TComponent* AOwner, TProgramStart start) : TForm(AOwner), start_(std::move(start)) {}
 
 void TMainForm::ReadDescription() {
@@ -147,6 +156,8 @@ void TMainForm::FormCreate(TObject*) {
     PPMostTopClick(PPMostTop);
     // Items that cannot move together say so before anything is typed.
     if (MSelection) ReevaluateOk();
+    // The timer dies with the window.
+    ::SetTimer(Handle(), kDiskWatchTimer, kDiskWatchMs, nullptr);
 
     FindExplorer();
 }
@@ -201,6 +212,9 @@ void TMainForm::WndProc(TMessage& message) {
             break;
         case WM_MOVE:
             if (BalloonReason.Showing()) ShowReason();
+            break;
+        case WM_TIMER:
+            if (message.WParam == kDiskWatchTimer) FollowDisk();
             break;
         default: break;
     }

@@ -179,6 +179,34 @@ TEST_F(MainWindow, ListSeesFoldersMadeAndRemovedOnDiskOnceTheChangeArrives) {
     EXPECT_EQ(SubFolders(target), std::vector<std::wstring>{L"b"});
 }
 
+TEST_F(MainWindow, OkFollowsTheDiskWhileNothingIsTyped) {
+    TMainForm& form = *form_;
+    const std::wstring target = scratch_.Path() + L"\\target";
+    ASSERT_TRUE(::CreateDirectoryW(target.c_str(), nullptr));
+    form.EditPath->SetText(target);
+    const auto okBecomes = [&](bool enabled) {
+        return test_support::PumpMessagesUntil([&] { return form.BtnOK->Enabled() == enabled; });
+    };
+    // Each mode in turn; every change on disk comes from outside, with no key.
+    for (const bool single : {true, false}) {
+        SCOPED_TRACE(single ? "single-name mode" : "multiple mode");
+        if (single)
+            Paste(form.EditDir, L"new");
+        else
+            Paste(form.MemoDir, L"a\r\nnew");
+        ASSERT_TRUE(form.BtnOK->Enabled());
+        ASSERT_TRUE(::CreateDirectoryW((target + L"\\new").c_str(), nullptr));
+        EXPECT_TRUE(okBecomes(false)) << "the typed folder made";
+        ASSERT_TRUE(::RemoveDirectoryW((target + L"\\new").c_str()));
+        EXPECT_TRUE(okBecomes(true)) << "the typed folder removed";
+        ASSERT_TRUE(::RemoveDirectoryW(target.c_str()));
+        EXPECT_TRUE(okBecomes(false)) << "the target removed";
+        ASSERT_TRUE(::CreateDirectoryW(target.c_str(), nullptr));
+        EXPECT_TRUE(okBecomes(true)) << "the target made again";
+        if (single) SwitchMode();
+    }
+}
+
 TEST_F(MainWindow, ReasonBalloonInSingleNameMode) {
     TMainForm& form = *form_;
     EXPECT_EQ(form.BalloonReason.Handle(), nullptr);  // made when first needed

@@ -123,6 +123,16 @@ TEST_F(SelectionWindow, ASelectedItemsNameIsRefusedWithItsReason) {
     }
 }
 
+TEST_F(SelectionWindow, OkFollowsTheDiskWhileNothingIsTyped) {
+    TMainForm& form = Open({In(L"資料 A"), In(L"メモ 1.txt")});
+    Paste(form.EditDir, L"まとめ");
+    ASSERT_TRUE(form.BtnOK->Enabled());
+    ASSERT_TRUE(::CreateDirectoryW(In(L"まとめ").c_str(), nullptr));
+    EXPECT_TRUE(test_support::PumpMessagesUntil([&] { return !form.BtnOK->Enabled(); }));
+    ASSERT_TRUE(::RemoveDirectoryW(In(L"まとめ").c_str()));
+    EXPECT_TRUE(test_support::PumpMessagesUntil([&] { return form.BtnOK->Enabled(); }));
+}
+
 TEST_F(SelectionWindow, ItemsOfTwoFoldersKeepOkDisabledAndMoveNothing) {
     ASSERT_TRUE(::CreateDirectoryW(In(L"old\\y").c_str(), nullptr));
     TMainForm& form = Open({In(L"メモ 1.txt"), In(L"old\\y")});
