@@ -5,7 +5,7 @@
 namespace folder_tool {
 
 // The first rule that a name breaks, in the order the rules are tested.
-enum class TNameFault { None, ForbiddenCharacter, DoubledSeparator, LeadingSeparator, OnlySpaces };
+enum class TNameFault { None, ForbiddenCharacter, DoubledSeparator, LeadingSeparator, OnlySpaces, LevelTooLong };
 
 struct TNameCheck {
     TNameFault Fault = TNameFault::None;

@@ -13,21 +13,21 @@ void TMainForm::MemoDirChange(TObject*) { ApplyVerdict(JudgeListInput()); }
 
 TNameVerdict TMainForm::JudgeSingleNameInput() const {
     return entryMode_ == emSelectedItems ? MSelection->Judge(EditDir->Text())
-                                         : JudgeSingleName(EditPath->Text(), EditDir->Text(), DirectoryExists);
+                                         : JudgeSingleName(EditPath->Text(), EditDir->Text(), PathKindOf);
 }
 
 TNameVerdict TMainForm::JudgeListInput() {
     // A keystroke judges again only the lines it changed.
     const std::wstring target = EditPath->Text();
     if (targetWatch_.ChangedSinceLastCall(target)) listJudge_.Forget();
-    return listJudge_.Judge(target, MemoDir->Text(), DirectoryExists);
+    return listJudge_.Judge(target, MemoDir->Text(), PathKindOf);
 }
 
 TNameVerdict TMainForm::JudgeInputAfresh() const {
     switch (entryMode_) {
         case emSelectedItems: return MSelection->Judge(EditDir->Text());
-        case emMultiple: return JudgeNameList(EditPath->Text(), MemoDir->Text(), DirectoryExists);
-        default: return JudgeSingleName(EditPath->Text(), EditDir->Text(), DirectoryExists);
+        case emMultiple: return JudgeNameList(EditPath->Text(), MemoDir->Text(), PathKindOf);
+        default: return JudgeSingleName(EditPath->Text(), EditDir->Text(), PathKindOf);
     }
 }
 
