@@ -1,6 +1,7 @@
 #include "folder_tool/rules/name_list_judge.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "folder_tool/rules/name_lines.h"
@@ -99,8 +100,17 @@ void TNameListJudge::TakeText(std::wstring_view text) {
     size_t tail = 0;
     while (head + tail < shared && sameLine(lines_.size() - 1 - tail, newLines_.size() - 1 - tail)) ++tail;
 
-    const auto changed = judgements_.erase(judgements_.begin() + head, judgements_.end() - tail);
-    judgements_.insert(changed, newLines_.size() - head - tail, LineJudgement{});
+    // The changed lines are judged afresh in place; only a change in the
+    // number of lines moves the judgements after them, and only once.
+    const size_t oldChanged = lines_.size() - head - tail;
+    const size_t newChanged = newLines_.size() - head - tail;
+    const auto changed = judgements_.begin() + static_cast<std::ptrdiff_t>(head);
+    std::fill_n(changed, std::min(oldChanged, newChanged), LineJudgement{});
+    const auto rest = changed + static_cast<std::ptrdiff_t>(std::min(oldChanged, newChanged));
+    if (newChanged > oldChanged)
+        judgements_.insert(rest, newChanged - oldChanged, LineJudgement{});
+    else
+        judgements_.erase(rest, rest + static_cast<std::ptrdiff_t>(oldChanged - newChanged));
     text_.assign(text);
     lines_.swap(newLines_);
 }
