@@ -40,6 +40,10 @@ TNameCheck CheckFolderName(std::wstring_view name) {
     return {};
 }
 
+bool IsDotLevel(std::wstring_view level) {
+    return level.find(L'.') != std::wstring_view::npos && level.find_first_not_of(L". ") == std::wstring_view::npos;
+}
+
 bool IsValidFolderName(std::wstring_view name) { return CheckFolderName(name).Fault == TNameFault::None; }
 
 }  // namespace folder_tool

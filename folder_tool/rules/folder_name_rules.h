@@ -16,6 +16,10 @@ struct TNameCheck {
 // it is not.
 TNameCheck CheckFolderName(std::wstring_view name);
 
+// ".", ".." and the like: the file system drops trailing dots and spaces, so
+// a level made of them alone may climb out of the folder it is in.
+bool IsDotLevel(std::wstring_view level);
+
 // Whether a typed name is acceptable as a new folder below the target. Single
 // backslashes inside the name denote nested folders.
 bool IsValidFolderName(std::wstring_view name);

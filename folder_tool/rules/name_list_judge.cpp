@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "folder_tool/rules/folder_name_rules.h"
 #include "folder_tool/rules/name_lines.h"
 
 namespace folder_tool {
@@ -21,12 +22,6 @@ std::vector<std::wstring_view> PathParts(std::wstring_view line) {
         partStart = i + 1;
     }
     return parts;
-}
-
-// ".", ".." and the like: the file system drops trailing dots and spaces,
-// so a part made of them alone may climb out of the folder it is in.
-bool IsDotPart(std::wstring_view part) {
-    return part.find(L'.') != std::wstring_view::npos && part.find_first_not_of(L". ") == std::wstring_view::npos;
 }
 
 }  // namespace
@@ -68,7 +63,7 @@ TNameVerdict TNameListJudge::Judge(std::wstring_view target, std::wstring_view t
 
 bool TNameListJudge::AnswerHolds(std::wstring_view line, TPathKind whole, TPathKind firstLevel) {
     const std::vector<std::wstring_view> parts = PathParts(line);
-    if (std::any_of(parts.begin(), parts.end(), IsDotPart)) return false;
+    if (std::any_of(parts.begin(), parts.end(), IsDotLevel)) return false;
     if (parts.size() <= 1) return true;
     // Deeper down only a first level that is not a folder answers for the
     // rest: missing, nothing below it exists; a file, nothing below it can be

@@ -26,10 +26,6 @@ std::wstring FaultText(const TNameCheck& check) {
     return {};
 }
 
-bool IsDotLevel(std::wstring_view level) {
-    return level.find(L'.') != std::wstring_view::npos && level.find_first_not_of(L". ") == std::wstring_view::npos;
-}
-
 // Why `path`, target + "\" + a name that passes the rules (the name from
 // `nameStart`), cannot be made as far as the disk tells.
 std::wstring DiskFault(const std::wstring& path, size_t nameStart, const PathKindFn& pathKind) {
