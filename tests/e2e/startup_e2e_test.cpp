@@ -65,8 +65,8 @@ void ExpectWorkingWindowWithOneNotice(const std::wstring& target) {
 // A file where the vendor folder should be: neither level can be made.
 void BlockVendorFolder(const std::wstring& appData) {
     ASSERT_TRUE(classlib::CreateDir(appData));
-    const classlib::UniqueFile file(CreateFileW((appData + L"\\Ortavel").c_str(), GENERIC_WRITE, 0, nullptr,
-                                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const classlib::UniqueFile file(CreateFileW((appData + L"\\Ortavel").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                                FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(file);
 }
 

@@ -249,7 +249,6 @@ TEST_F(MainWindowSettings, UnwritableFileAtCloseIsReportedOnceAndTheCloseGoesOn)
     EXPECT_EQ(ReadSettings(), std::optional<std::string>(stored));
 }
 
-
 // Signing out must not wait for a box: a write that fails while the session
 // ends is not shown, and the program still ends with the file as it was.
 TEST_F(MainWindowSettings, FailedWriteAtSessionEndShowsNoBox) {
