@@ -43,7 +43,7 @@ ZoltWindow WindowAfterTheNotice(const Process& zolt) {
 
 // Names the new folder and presses Enter. A second box would wait for the
 // user: ending by itself proves none came.
-void ExpectEndAfterEnter(const Process& zolt, const ZoltWindow& window, const wchar_t* name) {
+void ExpectEndAfterEnter(Process& zolt, const ZoltWindow& window, const wchar_t* name) {
     ::SendMessageW(window.name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
     ::PostMessageW(window.name, WM_KEYDOWN, VK_RETURN, 0);
     std::optional<DWORD> exitCode;
@@ -115,7 +115,7 @@ TEST(StartUpWithoutSettingsFolder, SelectedItemsServerServesAndMovesTheItems) {
     DropOnSelectionClass({parent + L"\\a.txt"});
     std::vector<DWORD> ids;
     ASSERT_TRUE(PumpMessagesUntil([&] { return (ids = ZoltProcesses()).size() == 1; }, kProgramStartMs));
-    const Process zolt(ids[0]);
+    Process zolt(ids[0]);
     const ZoltWindow window = WindowAfterTheNotice(zolt);
     ASSERT_NE(window.name, nullptr);
     EXPECT_EQ(WindowText(window.path), parent);
