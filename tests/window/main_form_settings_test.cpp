@@ -60,7 +60,7 @@ protected:
     }
 
     void SetUp() override {
-        ::DeleteFileW(SettingsPath().c_str());
+        RemoveSettings();
         classlib::Application().OnException = [this](classlib::TObject*, const std::wstring& message) {
             errors_.push_back(message);
         };
@@ -69,7 +69,14 @@ protected:
     void TearDown() override {
         form_.reset();
         classlib::Application().OnException = nullptr;
+        RemoveSettings();
+    }
+
+    // Also a read-only file, or a folder in its place that a failed test left.
+    static void RemoveSettings() {
+        ::SetFileAttributesW(SettingsPath().c_str(), FILE_ATTRIBUTE_NORMAL);
         ::DeleteFileW(SettingsPath().c_str());
+        ::RemoveDirectoryW(SettingsPath().c_str());
     }
 
     static std::wstring SettingsPath() { return desktop_util::AppDataDir + L"ZOLT.ini"; }
@@ -272,7 +279,7 @@ TEST_F(MainWindowSettings, FailedWriteAtSessionEndShowsNoBox) {
         // The session end asked the test's own loop to end.
         MSG quit;
         ::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-        ::SetFileAttributesW(SettingsPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+        RemoveSettings();
         form_.reset();
     }
 }
@@ -314,9 +321,7 @@ TEST_F(MainWindowSettings, SameSettingsFaultIsShownOncePerRun) {
             EXPECT_NE(errors_[1], errors_[0]);
         }
         form_.reset();
-        ::RemoveDirectoryW(SettingsPath().c_str());
-        ::SetFileAttributesW(SettingsPath().c_str(), FILE_ATTRIBUTE_NORMAL);
-        ::DeleteFileW(SettingsPath().c_str());
+        RemoveSettings();
     }
 }
 
