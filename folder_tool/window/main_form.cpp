@@ -16,7 +16,16 @@ namespace folder_tool {
 
 using namespace classlib;
 
-TMainForm::TMainForm(TComponent* AOwner, TProgramStart start) : TForm(AOwner), start_(std::move(start)) {}
+namespace {
+
+// Posted once the window shows: the box about settings that are not kept
+// comes after the creation, inside the program's own loop.
+constexpr UINT kTellSettingsNotKept = WM_APP + 0x100;
+
+}  // namespace
+
+TMainForm::TMainForm(TComponent* AOwner, TProgramStart start, bool settingsKept)
+    : TForm(AOwner), start_(std::move(start)), settingsKept_(settingsKept) {}
 
 void TMainForm::ReadDescription() {
     SetCaption(L"ZOLT");
@@ -149,6 +158,7 @@ void TMainForm::FormCreate(TObject*) {
     if (MSelection) ReevaluateOk();
 
     FindExplorer();
+    if (!settingsKept_) PostMessageW(Handle(), kTellSettingsNotKept, 0, 0);
 }
 
 void TMainForm::FormShow(TObject*) { EditDir->SetFocus(); }
@@ -162,7 +172,7 @@ void TMainForm::FormCloseQuery(TObject*, bool& CanClose) {
         return;
     }
     HideReason();
-    WriteWindowSettings();
+    WriteWindowSettings(true);
     CanClose = true;
 }
 
@@ -177,6 +187,7 @@ void TMainForm::WndProc(TMessage& message) {
             if (message.WParam) EndSession();
             message.Result = 0;
             return;
+        case kTellSettingsNotKept: TellSettingsNotKept(); return;
         default: break;
     }
     TForm::WndProc(message);
@@ -210,8 +221,10 @@ void TMainForm::EndSession() {
     // The system ends the program soon after this returns. OK, if it runs,
     // has made its folders already and waits in its box, which the end of
     // the message loop takes away; OK then finishes without writing again.
+    // A box of its own would hold up the sign-out: a failed write is not
+    // shown.
     HideReason();
-    WriteWindowSettings();
+    WriteWindowSettings(false);
     Application().Terminate();
 }
 
