@@ -21,6 +21,10 @@ namespace {
 // Posted once the window shows: the box about settings that are not kept
 // comes after the creation, inside the program's own loop.
 constexpr UINT kTellSettingsNotKept = WM_APP + 0x100;
+// How often the watch on the target is looked at while nothing is typed: one
+// call into the system, and a judgement only when it has seen a change.
+constexpr UINT_PTR kDiskWatchTimer = 1;
+constexpr UINT kDiskWatchMs = 250;
 
 }  // namespace
 
@@ -156,6 +160,8 @@ void TMainForm::FormCreate(TObject*) {
     PPMostTopClick(PPMostTop);
     // Items that cannot move together say so before anything is typed.
     if (MSelection) ReevaluateOk();
+    // The timer dies with the window.
+    ::SetTimer(Handle(), kDiskWatchTimer, kDiskWatchMs, nullptr);
 
     FindExplorer();
     if (!settingsKept_) PostMessageW(Handle(), kTellSettingsNotKept, 0, 0);
@@ -212,6 +218,9 @@ void TMainForm::WndProc(TMessage& message) {
             break;
         case WM_MOVE:
             if (BalloonReason.Showing()) ShowReason();
+            break;
+        case WM_TIMER:
+            if (message.WParam == kDiskWatchTimer) FollowDisk();
             break;
         default: break;
     }

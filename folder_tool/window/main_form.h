@@ -122,6 +122,14 @@ private:
     // Remembers the Explorer window that lay behind the program, if any.
     void FindExplorer();
     void ReevaluateOk();
+    // The watch's tick: when the folders in the target may have changed on
+    // disk, the input is judged again, so that OK follows the disk while
+    // nothing is typed.
+    void FollowDisk();
+    // The verdicts on the name field and on the list; the list's keeps the
+    // answers that still hold.
+    TNameVerdict JudgeSingleNameInput() const;
+    TNameVerdict JudgeListInput();
     // The verdict on what is typed, from the disk as it is now.
     TNameVerdict JudgeInputAfresh() const;
     void ApplyVerdict(const TNameVerdict& verdict);
