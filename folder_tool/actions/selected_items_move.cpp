@@ -22,7 +22,7 @@ bool IsFolder(const std::wstring& path) {
 TSelectedItemsMove::TSelectedItemsMove(const std::vector<std::wstring>& paths) : items_(SplitSelection(paths)) {}
 
 TNameVerdict TSelectedItemsMove::Judge(std::wstring_view name) const {
-    return JudgeNameForItems(items_, name, classlib::DirectoryExists);
+    return JudgeNameForItems(items_, name, classlib::PathKindOf);
 }
 
 TMoveOutcome TSelectedItemsMove::Run(std::wstring_view name) const {

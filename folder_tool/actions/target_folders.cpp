@@ -35,20 +35,19 @@ TTargetFolders::TTargetFolders(std::wstring target) : prefix_(std::move(target))
     if (!find) return;
     do {
         const std::wstring_view name = data.cFileName;
-        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != L"." && name != L"..")
-            names_.emplace_back(name);
+        if (name != L"." && name != L"..") names_.emplace_back(name);
     } while (::FindNextFileW(find.get(), &data));
     std::sort(names_.begin(), names_.end(), NameBefore);
 }
 
-bool TTargetFolders::Exists(const std::wstring& path) const {
+classlib::TPathKind TTargetFolders::KindOf(const std::wstring& path) const {
     const std::wstring_view rest = std::wstring_view(path).substr(std::min(path.size(), prefix_.size()));
-    if (path.compare(0, prefix_.size(), prefix_) != 0 || !IsPlainWalk(rest)) return classlib::DirectoryExists(path);
+    if (path.compare(0, prefix_.size(), prefix_) != 0 || !IsPlainWalk(rest)) return classlib::PathKindOf(path);
     const std::wstring_view first = rest.substr(0, rest.find(L'\\'));
     // A level that is not there has nothing below it; one that is there is
-    // asked about, since it may be a link or a file.
-    if (!std::binary_search(names_.begin(), names_.end(), first, NameBefore)) return false;
-    return classlib::DirectoryExists(path);
+    // asked about, since it may be a link, a file or a folder with more in it.
+    if (!std::binary_search(names_.begin(), names_.end(), first, NameBefore)) return classlib::TPathKind::Missing;
+    return classlib::PathKindOf(path);
 }
 
 }  // namespace folder_tool

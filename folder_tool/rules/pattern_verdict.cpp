@@ -20,10 +20,10 @@ std::wstring CapText() { return classlib::UiText(IDS_ZOLT_PATTERN_TOO_MANY, {std
 
 // Why the first name of the pattern that fails does, naming it; empty when
 // every name passes.
-std::wstring FirstNameFault(const TNamePattern& pattern, TListLineJudge& judge, const FolderExistsFn& folderExists) {
+std::wstring FirstNameFault(const TNamePattern& pattern, TListLineJudge& judge, const PathKindFn& pathKind) {
     TPatternNames names(pattern);
     for (std::wstring_view name; names.Next(name);) {
-        if (const std::wstring fault = judge.Fault(name, folderExists); !fault.empty())
+        if (const std::wstring fault = judge.Fault(name, pathKind); !fault.empty())
             return classlib::UiText(IDS_ZOLT_NAME_REASON, {name, fault});
     }
     return {};
@@ -38,29 +38,29 @@ void AddToPreview(const TNamePattern& pattern, TPatternVerdict& verdict) {
 }  // namespace
 
 TPatternVerdict JudgeSinglePattern(std::wstring_view target, std::wstring_view name, const TPatternClock& clock,
-                                   const FolderExistsFn& folderExists) {
+                                   const PathKindFn& pathKind) {
     const TNamePattern pattern(name, clock);
-    if (!pattern.HasBraces()) return Unpreviewed(JudgeSingleName(target, name, folderExists));
+    if (!pattern.HasBraces()) return Unpreviewed(JudgeSingleName(target, name, pathKind));
     if (pattern.Fault() != TPatternFault::None) return Unpreviewed(Refused(PatternFaultText(pattern)));
     TPatternVerdict verdict;
     AddToPreview(pattern, verdict);
-    if (!folderExists(std::wstring(target))) {
+    if (pathKind(std::wstring(target)) != TPathKind::Folder) {
         verdict.Verdict = MissingTargetVerdict();
         return verdict;
     }
     TListLineJudge judge(target);
-    std::wstring reason = FirstNameFault(pattern, judge, folderExists);
+    std::wstring reason = FirstNameFault(pattern, judge, pathKind);
     verdict.Verdict = {reason.empty(), std::move(reason)};
     return verdict;
 }
 
 TPatternVerdict JudgePatternList(std::wstring_view target, std::wstring_view text, const TPatternClock& clock,
-                                 const FolderExistsFn& folderExists) {
-    if (text.find_first_of(L"{}") == text.npos) return Unpreviewed(JudgeNameList(target, text, folderExists));
+                                 const PathKindFn& pathKind) {
+    if (text.find_first_of(L"{}") == text.npos) return Unpreviewed(JudgeNameList(target, text, pathKind));
     TPatternVerdict verdict;
     // The first bad line in reading order is named; the lines after it still
     // count, for the cap and the preview.
-    bool refused = !folderExists(std::wstring(target));
+    bool refused = pathKind(std::wstring(target)) != TPathKind::Folder;
     if (refused) verdict.Verdict = MissingTargetVerdict();
     bool previewed = true;
     TListLineJudge judge(target);
@@ -81,7 +81,7 @@ TPatternVerdict JudgePatternList(std::wstring_view target, std::wstring_view tex
         AddToPreview(pattern, verdict);
         if (refused) continue;
         const std::wstring fault =
-            pattern.HasBraces() ? FirstNameFault(pattern, judge, folderExists) : judge.Fault(line, folderExists);
+            pattern.HasBraces() ? FirstNameFault(pattern, judge, pathKind) : judge.Fault(line, pathKind);
         if (!fault.empty()) {
             verdict.Verdict = BadLineVerdict(number, fault);
             refused = true;

@@ -24,12 +24,12 @@ struct TPatternVerdict {
 // Single-name mode: as JudgeSingleName for a name without braces; otherwise
 // the first name that fails is named with the reason it gets.
 TPatternVerdict JudgeSinglePattern(std::wstring_view target, std::wstring_view name, const TPatternClock& clock,
-                                   const FolderExistsFn& folderExists);
+                                   const PathKindFn& pathKind);
 
 // Multiple mode: as JudgeNameList for a list without braces; otherwise each
 // line is expanded, and the cap holds for the whole list.
 TPatternVerdict JudgePatternList(std::wstring_view target, std::wstring_view text, const TPatternClock& clock,
-                                 const FolderExistsFn& folderExists);
+                                 const PathKindFn& pathKind);
 
 // The preview line: how many folders OK makes, the first and the last;
 // empty when there is nothing to preview.

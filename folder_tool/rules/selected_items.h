@@ -32,7 +32,7 @@ std::wstring MoveSummary(const TSelectedItems& items);
 // folder, and a first level that is not a selected item's own name (a
 // folder cannot go into itself, a file holds the name). A problem of the
 // items refuses every name, an empty one included, so that it shows at once.
-TNameVerdict JudgeNameForItems(const TSelectedItems& items, std::wstring_view name, const FolderExistsFn& folderExists);
+TNameVerdict JudgeNameForItems(const TSelectedItems& items, std::wstring_view name, const PathKindFn& pathKind);
 
 struct TItemMove {
     std::wstring From;

@@ -65,9 +65,9 @@ TPatternVerdict TMainForm::JudgePatterns(const TPatternClock& clock, const TTarg
         return verdict;
     }
     const std::wstring target = EditPath->Text();
-    const FolderExistsFn exists = [&folders](const std::wstring& path) { return folders.Exists(path); };
-    return IsSingleNameMode() ? JudgeSinglePattern(target, EditDir->Text(), clock, exists)
-                              : JudgePatternList(target, MemoDir->Text(), clock, exists);
+    const PathKindFn pathKind = [&folders](const std::wstring& path) { return folders.KindOf(path); };
+    return IsSingleNameMode() ? JudgeSinglePattern(target, EditDir->Text(), clock, pathKind)
+                              : JudgePatternList(target, MemoDir->Text(), clock, pathKind);
 }
 
 void TMainForm::ApplyPatternVerdict(const TPatternVerdict& verdict) {

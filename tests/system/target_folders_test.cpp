@@ -11,7 +11,7 @@
 
 namespace {
 
-// The list of the target's folders answers as the disk does, whatever the
+// The list of what lies in the target answers as the disk does, whatever the
 // case, the levels, a file in a folder's place or a path that climbs.
 TEST(TargetFolders, AnswersAsTheDiskDoes) {
     const test_support::ScratchFolder scratch;
@@ -22,10 +22,11 @@ TEST(TargetFolders, AnswersAsTheDiskDoes) {
     for (const wchar_t* name : {L"Old", L"old", L"OLD\\deep", L"old\\none", L"new", L"new\\deep", L"file", L"file\\x",
                                 L"new\\..", L"old.", L"old ", L"new\\..\\old", L"新しい"}) {
         const std::wstring path = target + L"\\" + name;
-        EXPECT_EQ(folders.Exists(path), classlib::DirectoryExists(path)) << testing::PrintToString(path);
+        EXPECT_EQ(folders.KindOf(path), classlib::PathKindOf(path)) << testing::PrintToString(path);
     }
-    EXPECT_TRUE(folders.Exists(target));
-    EXPECT_FALSE(folder_tool::TTargetFolders(target + L"\\gone").Exists(target + L"\\gone\\x"));
+    EXPECT_EQ(folders.KindOf(target), classlib::TPathKind::Folder);
+    EXPECT_EQ(folder_tool::TTargetFolders(target + L"\\gone").KindOf(target + L"\\gone\\x"),
+              classlib::TPathKind::Missing);
 }
 
 }  // namespace

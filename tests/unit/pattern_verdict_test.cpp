@@ -14,9 +14,9 @@ const std::wstring kTarget = L"D:\\work";
 const TPatternClock kClock = {2027, 1, 2, 3, 4, 5};
 
 // A target with one folder below it, "old"; nothing else exists.
-bool FolderExists(const std::wstring& path) {
+folder_tool::TPathKind PathKind(const std::wstring& path) {
     static const std::set<std::wstring> folders = {kTarget, kTarget + L"\\old"};
-    return folders.count(path) > 0;
+    return folders.count(path) > 0 ? folder_tool::TPathKind::Folder : folder_tool::TPathKind::Missing;
 }
 
 struct Case {
@@ -29,7 +29,7 @@ struct Case {
 template <typename Judge, size_t N>
 void ExpectVerdicts(Judge judge, const Case (&cases)[N]) {
     for (const Case& c : cases) {
-        const TPatternVerdict verdict = judge(kTarget, c.text, kClock, FolderExists);
+        const TPatternVerdict verdict = judge(kTarget, c.text, kClock, PathKind);
         const std::string text = testing::PrintToString(std::wstring(c.text));
         EXPECT_EQ(verdict.Verdict.Acceptable, c.acceptable) << text;
         EXPECT_EQ(verdict.Verdict.Reason, c.reason) << text;
@@ -51,7 +51,7 @@ TEST(PatternVerdict, SingleNameJudgesEveryNameItStandsFor) {
         {L"{1..10001}", false, L"パターンから一度に作れるフォルダーは 10000 個までです", L""},
     };
     ExpectVerdicts(folder_tool::JudgeSinglePattern, cases);
-    const TPatternVerdict missing = folder_tool::JudgeSinglePattern(L"D:\\gone", L"a{1..2}", kClock, FolderExists);
+    const TPatternVerdict missing = folder_tool::JudgeSinglePattern(L"D:\\gone", L"a{1..2}", kClock, PathKind);
     EXPECT_EQ(missing.Verdict.Reason, L"作成先のフォルダーがありません");
     EXPECT_EQ(missing.Count, 2u);
 }
