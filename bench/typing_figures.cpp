@@ -13,6 +13,8 @@
 #include "bench/zolt_list_window.h"
 #include "tests/support/program_start.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/zolt_settings.h"
+#include "tests/support/zolt_window.h"
 
 namespace bench {
 
@@ -112,6 +114,37 @@ Row TypingFigure(int pairs, int lines, Caret caret, const char* figure) {
                     1.5);
 }
 
+// The same in the single name with name patterns on: a pattern of 10,000
+// names, each judged and the preview line written on every key.
+Row PatternTypingFigure(int pairs) {
+    const char figure[] =
+        "One keystroke in a single name whose pattern gives 10,000 names, preview included: ZOLT.exe vs a plain EDIT "
+        "of another process";
+    const test_support::ZoltSettingsFile patternsOn(test_support::kPatternsOnSettings);
+    const test_support::ScratchFolder target;
+    std::optional<test_support::Process> program(StartMeasured(
+        [&] { return test_support::StartProgram(test_support::kZoltExe, test_support::Quoted(target.Path())); }));
+    const test_support::ZoltWindow zolt = test_support::ZoltWindowOf(test_support::WaitForReadyWindow(*program));
+    if (zolt.name == nullptr || zolt.items == nullptr) {
+        Expect(false, "ZOLT did not come up with name patterns on");
+        return Row{figure, "", "", "", "", ""};
+    }
+    const std::wstring text = L"{1..100}-{1..100}";
+    PasteInto(zolt.name, text);
+    const PlainEdit plain(zolt.name, text);
+    Expect(plain.Edit() != nullptr, "the plain edit field did not come up");
+    TimeKeys(zolt.name, Caret::AtEnd);
+    TimeKeys(plain.Edit(), Caret::AtEnd);
+    const PairedTimes times = RunAlternating(
+        pairs, [&] { return TimeKeys(zolt.name, Caret::AtEnd); }, [&] { return TimeKeys(plain.Edit(), Caret::AtEnd); });
+    Expect(TextLength(zolt.items) > 0, "ZOLT showed no preview");
+    Expect(::IsWindowEnabled(zolt.Button(L"OK[ENTER]")) != FALSE, "ZOLT refused a pattern of new names");
+    ::PostMessageW(zolt.top, WM_CLOSE, 0, 0);
+    program->WaitForExit(kCloseTimeoutMs);
+    return RatioRow(figure, Milliseconds(times.MedianTool()), Milliseconds(times.MedianLimit()), times.MedianRatio(),
+                    2);
+}
+
 }  // namespace
 
 std::vector<Row> TypingFigures(int pairs) {
@@ -127,7 +160,8 @@ std::vector<Row> TypingFigures(int pairs) {
                          "another process"),
             TypingFigure(pairs, 10000, Caret::AtEnd,
                          "One keystroke at the end of the list, 10,000 lines: ZOLT.exe vs a plain multi-line EDIT of "
-                         "another process")};
+                         "another process"),
+            PatternTypingFigure(pairs)};
 }
 
 }  // namespace bench

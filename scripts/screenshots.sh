@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Remakes docs/zolt-single.png, docs/zolt-multiple.png,
+# Remakes docs/zolt-single.png, docs/zolt-multiple.png, docs/zolt-patterns.png,
 # docs/zolt-selection.png and docs/setup-english.png from the real programs
 # under Wine and Xvfb: the e2e test program's picture driver starts ZOLT.exe,
-# fills in both modes and saves each window as a bitmap, does the same with
-# the window that the command for selected items opens, then, in English,
+# fills in both modes and a name with patterns and saves each window as a
+# bitmap, does the same with the window that the command for selected items
+# opens, then, in English,
 # starts Setup_ZOLT.exe as a user without administrator rights and saves its
 # window.
 # Variables: BUILD_ROOT (default <repo>/build).
@@ -22,12 +23,12 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash scripts/under-xvfb.sh bash -c '
     set -e
     export ZOLT_SCREENSHOT_DIR=$(winepath -w "$1")
     wine "$2" --gtest_also_run_disabled_tests \
-        --gtest_filter=ReadmeScreenshots.DISABLED_BothModes:ReadmeScreenshots.DISABLED_SelectedItems
+        --gtest_filter=ReadmeScreenshots.DISABLED_BothModes:ReadmeScreenshots.DISABLED_Patterns:ReadmeScreenshots.DISABLED_SelectedItems
     LANG=en_US.UTF-8 wine "$2" --gtest_also_run_disabled_tests \
         --gtest_filter=ReadmeScreenshots.DISABLED_EnglishSetupWindow' _ "$work" "$driver"
 
 mkdir -p docs
-for picture in zolt-single zolt-multiple zolt-selection setup-english; do
+for picture in zolt-single zolt-multiple zolt-patterns zolt-selection setup-english; do
     convert "$work/$picture.bmp" -alpha off "docs/$picture.png"
     echo "docs/$picture.png"
 done

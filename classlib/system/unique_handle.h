@@ -81,6 +81,8 @@ CLASSLIB_HANDLE_TRAITS(UniqueChangeNotification, HANDLE, INVALID_HANDLE_VALUE, :
 CLASSLIB_HANDLE_TRAITS(UniqueHdrop, HDROP, nullptr, ::DragFinish(h));
 // Global memory locked by GlobalLock, unlocked once.
 CLASSLIB_HANDLE_TRAITS(UniqueGlobalLock, HGLOBAL, nullptr, ::GlobalUnlock(h));
+// The clipboard opened by this thread, closed once.
+CLASSLIB_HANDLE_TRAITS(UniqueOpenClipboard, bool, false, ((void)h, ::CloseClipboard()));
 CLASSLIB_HANDLE_TRAITS(UniquePidl, LPITEMIDLIST, nullptr, ::CoTaskMemFree(h));
 CLASSLIB_HANDLE_TRAITS(UniqueCoTaskString, LPWSTR, nullptr, ::CoTaskMemFree(h));
 CLASSLIB_HANDLE_TRAITS(UniqueThreadTimer, UINT_PTR, 0, ::KillTimer(nullptr, h));

@@ -16,6 +16,11 @@ void TPopupMenu::Popup(int x, int y) {
     UniqueHmenu menu(CreatePopupMenu());
     if (!menu) return;
     for (size_t i = 0; i < items_.size(); ++i) {
+        if (!items_[i]->Visible()) continue;
+        if (items_[i]->Caption() == L"-") {
+            AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
         const UINT flags = MF_STRING | (items_[i]->Checked() ? MF_CHECKED : MF_UNCHECKED);
         AppendMenuW(menu.get(), flags, i + 1, items_[i]->Caption().c_str());
     }

@@ -17,6 +17,9 @@ public:
     void SetChecked(bool checked) { checked_ = checked; }
     // The item turns its own check mark over before OnClick runs.
     void SetAutoCheck(bool autoCheck) { autoCheck_ = autoCheck; }
+    // A hidden item is left out of the menu when it pops up.
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
 
     void Click();
 
@@ -26,6 +29,7 @@ private:
     std::wstring caption_;
     bool checked_ = false;
     bool autoCheck_ = false;
+    bool visible_ = true;
 };
 
 class TPopupMenu : public TComponent {
@@ -37,7 +41,7 @@ public:
     TMenuItem* Items(int index) const { return items_[index]; }
 
     // Shows the menu with its top-left corner at a screen point and runs the
-    // chosen item's click.
+    // chosen item's click. An item captioned "-" is a separator line.
     void Popup(int x, int y);
 
     void Notification(TComponent* AComponent, TOperation Operation) override;

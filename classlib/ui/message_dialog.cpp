@@ -64,14 +64,18 @@ LRESULT CALLBACK PlaceOnActivate(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-}  // namespace
-
-void ShowMessagePos(const std::wstring& text, int x, int y) {
+int ShowBox(const std::wstring& text, int x, int y, UINT type) {
     const HWND owner = BoxOwner();
     placement = Placement{owner, x, y, false};
     UniqueHhook hook(SetWindowsHookExW(WH_CBT, PlaceOnActivate, nullptr, GetCurrentThreadId()));
-    MessageBoxW(owner, text.c_str(), ApplicationServices().Title().c_str(), MB_OK);
+    return MessageBoxW(owner, text.c_str(), ApplicationServices().Title().c_str(), type);
 }
+
+}  // namespace
+
+void ShowMessagePos(const std::wstring& text, int x, int y) { ShowBox(text, x, y, MB_OK); }
+
+bool AskYesNo(const std::wstring& text) { return ShowBox(text, -1, -1, MB_YESNO | MB_ICONQUESTION) == IDYES; }
 
 TMessageTextMeasure::TMessageTextMeasure() : dc_(CreateCompatibleDC(nullptr)) {
     const RECT work = BoxWorkArea(BoxOwner());

@@ -15,6 +15,10 @@ namespace classlib {
 // is put at (x, y). Returns once the box is dismissed.
 void ShowMessagePos(const std::wstring& text, int x, int y);
 
+// A centred box as above with a question and the buttons Yes and No; true
+// when Yes was chosen.
+bool AskYesNo(const std::wstring& text);
+
 // The width of text in the font of a box that ShowMessagePos centres, and
 // the widest line that lets such a box fit the work area of its monitor.
 class TMessageTextMeasure {

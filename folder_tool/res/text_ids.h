@@ -46,7 +46,36 @@
 #define IDS_ZOLT_LEVEL_TOO_LONG 538
 // A file (or anything that is not a folder) holds the name, or one of its levels
 #define IDS_ZOLT_FILE_EXISTS 539
-#define ZOLT_TEXT_LAST 539
+// Why a name with patterns cannot be expanded: %1 the text between the
+// braces; for the cap, %1 the most folders
+#define IDS_ZOLT_PATTERN_UNCLOSED 540
+#define IDS_ZOLT_PATTERN_STRAY_CLOSE 541
+#define IDS_ZOLT_PATTERN_NESTED 542
+#define IDS_ZOLT_PATTERN_UNKNOWN 543
+#define IDS_ZOLT_PATTERN_ZERO_STEP 544
+#define IDS_ZOLT_PATTERN_TOO_MANY 545
+// Why a name that a pattern stands for is refused: %1 the name, %2 the reason
+#define IDS_ZOLT_NAME_REASON 546
+// The selected items go into one folder: the pattern stands for more
+#define IDS_ZOLT_PATTERN_NOT_ONE 547
+// The preview of what OK makes: %1 the one name; %1 how many, %2 the first, %3 the last
+#define IDS_ZOLT_PREVIEW_ONE 548
+#define IDS_ZOLT_PREVIEW_MANY 549
+// The option and the saved lists in the options menu
+#define IDS_ZOLT_USE_PATTERNS 550
+#define IDS_ZOLT_SAVE_LIST 551
+// The window that asks for a saved list's name
+#define IDS_ZOLT_SAVE_LIST_TITLE 552
+#define IDS_ZOLT_LIST_NAME_LABEL 553
+#define IDS_ZOLT_CANCEL 554
+#define IDS_ZOLT_LIST_NAME_SEPARATOR 555
+// %1 the list's name
+#define IDS_ZOLT_REPLACE_LIST 556
+// %1 the list's file, %2 why
+#define IDS_ZOLT_CANNOT_SAVE_LIST 557
+// %1 the files, a line each
+#define IDS_ZOLT_CANNOT_READ_LISTS 558
+#define ZOLT_TEXT_LAST 558
 
 // Named by number in the registry, by the verb that Setup_ZOLT writes (its
 // kSelectionMenuTextId): kept apart from the ids above, so that it never moves.

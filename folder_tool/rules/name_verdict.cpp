@@ -55,6 +55,8 @@ std::wstring DiskFault(const std::wstring& path, size_t nameStart, const PathKin
 
 }  // namespace
 
+std::wstring NameFaultText(std::wstring_view name) { return FaultText(CheckFolderName(name)); }
+
 TNameVerdict JudgeSingleName(std::wstring_view target, std::wstring_view name, const PathKindFn& pathKind) {
     if (name.empty()) return {};
     if (const TNameCheck check = CheckFolderName(name); check.Fault != TNameFault::None)

@@ -21,6 +21,10 @@ struct TNameVerdict {
     std::wstring Reason;
 };
 
+// Why the name breaks a folder-name rule, for the user; empty when it
+// breaks none.
+std::wstring NameFaultText(std::wstring_view name);
+
 // Single-name mode: the name is not empty, passes the rules, the target
 // exists, target + "\" + name does not, and no level of it is a file.
 TNameVerdict JudgeSingleName(std::wstring_view target, std::wstring_view name, const PathKindFn& pathKind);

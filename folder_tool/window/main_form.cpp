@@ -73,6 +73,10 @@ void TMainForm::ReadDescription() {
     EditDir->SetTabOrder(0);
     EditDir->SetMaxLength(256);
     EditDir->OnChange = BindEvent(this, &TMainForm::EditDirChange);
+    // The form frees the field while it is still whole itself, so the hook
+    // holds for the field's whole life.
+    editDirProc_ = EditDir->WindowProc();
+    EditDir->SetWindowProc(TWndMethod::Bind<&TMainForm::EditDirWndProc>(this));
 
     PanelBtn = NewComponent<TPanel>(L"PanelBtn");
     PanelBtn->SetParent(this);
@@ -121,6 +125,20 @@ void TMainForm::ReadDescription() {
     PPMostTop->SetAutoCheck(true);
     PPMostTop->OnClick = BindEvent(this, &TMainForm::PPMostTopClick);
     PPMenu->Add(PPMostTop);
+    PPPatterns = NewComponent<TMenuItem>(L"PPPatterns");
+    PPPatterns->SetCaption(UiText(IDS_ZOLT_USE_PATTERNS));
+    PPPatterns->SetAutoCheck(true);
+    PPPatterns->OnClick = BindEvent(this, &TMainForm::PPPatternsClick);
+    PPMenu->Add(PPPatterns);
+    PPListLine = NewComponent<TMenuItem>(L"PPListLine");
+    PPListLine->SetCaption(L"-");
+    PPListLine->SetVisible(false);
+    PPMenu->Add(PPListLine);
+    PPSaveList = NewComponent<TMenuItem>(L"PPSaveList");
+    PPSaveList->SetCaption(UiText(IDS_ZOLT_SAVE_LIST));
+    PPSaveList->SetVisible(false);
+    PPSaveList->OnClick = BindEvent(this, &TMainForm::PPSaveListClick);
+    PPMenu->Add(PPSaveList);
 
     // Setting the target hooks the form while it is still being loaded.
     DropDst = NewComponent<components::TDropDst>(L"DropDst");
@@ -140,6 +158,9 @@ void TMainForm::ReadDescription() {
 
 bool TMainForm::IsSingleNameMode() const { return entryMode_ != emMultiple; }
 
+// The option is read while the form is being made, before its item exists.
+bool TMainForm::PatternsOn() const { return PPPatterns != nullptr && PPPatterns->Checked(); }
+
 void TMainForm::FormCreate(TObject*) {
     {
         // The changes below lay the window out once, before it shows.
@@ -149,6 +170,7 @@ void TMainForm::FormCreate(TObject*) {
 
         if (const std::wstring menuFont = Screen().MenuFontName(); !menuFont.empty()) Font().SetName(menuFont);
 
+        EditItems->SetVisible(PatternsOn());
         MeasureSingleNameHeight();
         ApplyEntryMode(true);
         if (!start_.Items.empty()) OpenOnSelection(std::exchange(start_.Items, {}));
@@ -246,6 +268,7 @@ void TMainForm::ApplyEntryMode(bool singleName) {
     const TAlignLock layout(*this);
     HideReason();
     entryMode_ = singleName ? emSingleName : emMultiple;
+    EditItems->Clear();  // the preview of what was typed before
     BtnMany->SetCaption(UiText(singleName ? IDS_ZOLT_OFFER_MULTIPLE : IDS_ZOLT_OFFER_SINGLE));
     EditDir->Clear();  // re-evaluates OK with an empty name: disabled
     {
@@ -276,6 +299,7 @@ void TMainForm::BtnCancelClick(TObject*) { Close(); }
 void TMainForm::BtnOptionClick(TObject*) {
     POINT cursor{};
     GetCursorPos(&cursor);
+    UpdateListItems();
     PPMenu->Popup(cursor.x, cursor.y);
 }
 

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,12 @@
 #include "classlib/ui/menus.h"
 #include "classlib/ui/panel.h"
 #include "components/dropdst.h"
+#include "folder_tool/actions/saved_lists.h"
 #include "folder_tool/actions/selected_items_move.h"
+#include "folder_tool/actions/target_folders.h"
 #include "folder_tool/rules/name_list_judge.h"
 #include "folder_tool/rules/name_verdict.h"
+#include "folder_tool/rules/pattern_verdict.h"
 #include "folder_tool/rules/program_start.h"
 
 namespace folder_tool {
@@ -47,8 +51,14 @@ public:
     classlib::TButton* BtnMany = nullptr;
     classlib::TPopupMenu* PPMenu = nullptr;
     classlib::TMenuItem* PPMostTop = nullptr;
+    // Name patterns on or off; then, in multiple mode only, a line, the
+    // item that saves the list and one item per saved list.
+    classlib::TMenuItem* PPPatterns = nullptr;
+    classlib::TMenuItem* PPListLine = nullptr;
+    classlib::TMenuItem* PPSaveList = nullptr;
     components::TDropDst* DropDst = nullptr;
-    // Says what OK moves; shown only in the mode for selected items.
+    // Says what OK moves in the mode for selected items, and what OK makes
+    // while name patterns are on in the other modes; hidden otherwise.
     classlib::TEdit* EditItems = nullptr;
     // Says why OK is disabled, at the name field or the list.
     classlib::TBalloonHint BalloonReason;
@@ -67,6 +77,11 @@ public:
     // One name is typed in the name field: single-name mode, or the mode for
     // selected items.
     bool IsSingleNameMode() const;
+    bool PatternsOn() const;
+    // The saved-list items of the options menu, read again from the disk
+    // (a file that cannot be read is named in a message); they show in
+    // multiple mode only.
+    void UpdateListItems();
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
@@ -78,6 +93,9 @@ public:
     void BtnCancelClick(TObject* Sender);
     void BtnOptionClick(TObject* Sender);
     void PPMostTopClick(TObject* Sender);
+    void PPPatternsClick(TObject* Sender);
+    void PPSaveListClick(TObject* Sender);
+    void SavedListClick(TObject* Sender);
     void DropDstFileDrop(TObject* Sender, const classlib::TStrings& Files, int X, int Y);
 
 protected:
@@ -106,8 +124,8 @@ private:
     // Creates the folders (or, for selected items, the folder and moves the
     // items), tells the shell and reports what happened. False when nothing
     // was done because the input is refused.
-    bool CreateFolders();
-    bool MoveSelection();
+    bool CreateFolders(const TPatternClock& clock);
+    bool MoveSelection(const TPatternClock& clock);
     // What one OK did, for its report.
     struct TOkResult {
         bool Changed = false;        // Explorer has something new to show
@@ -131,7 +149,25 @@ private:
     TNameVerdict JudgeSingleNameInput() const;
     TNameVerdict JudgeListInput();
     // The verdict on what is typed, from the disk as it is now.
-    TNameVerdict JudgeInputAfresh() const;
+    TNameVerdict JudgeInputAfresh(const TPatternClock& clock) const;
+    // Name patterns (main_form_patterns.cpp): the verdict on what is typed,
+    // with what OK makes, and the preview line that says so.
+    TPatternVerdict JudgePatterns(const TPatternClock& clock, const TTargetFolders& folders) const;
+    // The folders directly in the target, listed again only when the watch
+    // says they may have changed: a keystroke lists nothing.
+    const TTargetFolders& KeptTargetFolders();
+    void ApplyPatternVerdict(const TPatternVerdict& verdict);
+    void ShowPreviewLine();
+    // The names OK makes, one a line, for the time OK runs.
+    std::wstring NamesToMake(const TPatternClock& clock) const;
+    // A paste of several lines into the name field makes them the list.
+    void EditDirWndProc(classlib::TMessage& message);
+    bool PasteAsList();
+    // Replaces the whole list as a paste does, so that its undo brings back
+    // what was there.
+    void ReplaceList(const std::wstring& lines);
+    TSavedLists SavedLists() const;
+    bool SaveList(const std::wstring& name);
     void ApplyVerdict(const TNameVerdict& verdict);
     // Shows the reason why OK is disabled at the entry control, if any.
     void ShowReason();
@@ -147,7 +183,14 @@ private:
     // when the answers from the disk kept in it no longer hold.
     TNameListJudge listJudge_;
     classlib::TFolderChangeWatch targetWatch_;
-    std::wstring reason_;  // why OK is disabled; empty when there is nothing to say
+    std::wstring reason_;                          // why OK is disabled; empty when there is nothing to say
+    classlib::TWndMethod editDirProc_;             // the name field's own procedure, under the paste hook
+    std::vector<classlib::TMenuItem*> listItems_;  // owned by the form, one per saved list
+    std::vector<TSavedList> savedLists_;           // what each of them puts into the list
+    std::optional<TTargetFolders> targetFolders_;  // kept from keystroke to keystroke
 };
+
+// The local date and time, for the date words of name patterns.
+TPatternClock LocalClock();
 
 }  // namespace folder_tool

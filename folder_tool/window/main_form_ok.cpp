@@ -38,26 +38,30 @@ void TMainForm::BtnOKClick(TObject*) {
     // now: a target removed meanwhile is never made again.
     // The keystrokes' watch must not hold a target removed from outside.
     targetWatch_.Stop();
-    if (const TNameVerdict verdict = JudgeInputAfresh(); !verdict.Acceptable) {
+    // The date words stand for the moment OK was pressed, in the judgement
+    // and in the names made.
+    const TPatternClock clock = LocalClock();
+    if (const TNameVerdict verdict = JudgeInputAfresh(clock); !verdict.Acceptable) {
         ApplyVerdict(verdict);
         return;
     }
     {
         const RaisedFlag running(okRunning_);
-        if (!CreateFolders()) return;
+        if (!CreateFolders(clock)) return;
     }
     Close();
 }
 
-bool TMainForm::CreateFolders() {
-    if (entryMode_ == emSelectedItems) return MoveSelection();
+bool TMainForm::CreateFolders(const TPatternClock& clock) {
+    if (entryMode_ == emSelectedItems) return MoveSelection(clock);
     TOkResult result;
     result.Folder = EditPath->Text();
     const auto onFailure = [&result](const std::wstring& path) { result.NotMade.push_back(path); };
     TNewFolderNotices notices(result.Folder);
     const auto onMade = [&notices](const std::wstring& path) { notices.FolderMade(path); };
-    result.Changed = IsSingleNameMode() ? CreateNamedFolder(result.Folder, EditDir->Text(), onFailure, onMade)
-                                        : CreateListedFolders(result.Folder, MemoDir->Text(), onFailure, onMade);
+    result.Changed = PatternsOn()         ? CreateListedFolders(result.Folder, NamesToMake(clock), onFailure, onMade)
+                     : IsSingleNameMode() ? CreateNamedFolder(result.Folder, EditDir->Text(), onFailure, onMade)
+                                          : CreateListedFolders(result.Folder, MemoDir->Text(), onFailure, onMade);
     SendShellNotices(notices.TakeNotices());
     result.NewFolderName = notices.FirstNameInTarget();
     Report(result);

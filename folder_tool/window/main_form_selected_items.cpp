@@ -15,8 +15,9 @@ void TMainForm::OpenOnSelection(const std::vector<std::wstring>& items) {
     SetHeight(MHeight);
 }
 
-bool TMainForm::MoveSelection() {
-    const TMoveOutcome outcome = MSelection->Run(EditDir->Text());
+bool TMainForm::MoveSelection(const TPatternClock& clock) {
+    const TMoveOutcome outcome =
+        MSelection->Run(PatternsOn() ? OnePatternName(EditDir->Text(), clock).Name : EditDir->Text());
     if (!outcome.Verdict.Acceptable) {
         ApplyVerdict(outcome.Verdict);
         return false;

@@ -1,6 +1,6 @@
-// The window's settings: where it stood and whether it stays on top, read
-// when it opens and written once when it closes or the session ends. Without
-// a settings folder there are none, and the user is told so once.
+// The window's settings: where it stood and whether it stays on top and uses name
+// patterns, read when it opens and written once when it closes or the session ends.
+// Without a settings folder there are none, and the user is told so once.
 #include "classlib/system/exception.h"
 #include "classlib/system/mem_ini_file.h"
 #include "classlib/system/ui_text.h"
@@ -17,6 +17,9 @@ namespace {
 
 const wchar_t kSettingsFile[] = L"ZOLT.ini";
 const wchar_t kWindowSection[] = L"Window";
+// Written only once name patterns have been on, so that a file made while
+// they are off holds what it always held.
+const wchar_t kPatternsKey[] = L"NamePatterns";
 
 }  // namespace
 
@@ -31,6 +34,7 @@ void TMainForm::ReadWindowSettings() {
         const int left = ini.ReadInteger(kWindowSection, L"Left", Left());
         SetBounds(left, top, Width(), Height());
         PPMostTop->SetChecked(ini.ReadInteger(kWindowSection, L"MostTop", PPMostTop->Checked() ? 1 : 0) != 0);
+        PPPatterns->SetChecked(ini.ReadInteger(kWindowSection, kPatternsKey, 0) != 0);
     } catch (...) {
         ShowSettingsFault();
     }
@@ -47,6 +51,8 @@ void TMainForm::WriteWindowSettings(bool showFailure) {
         ini.WriteInteger(kWindowSection, L"Top", Top());
         ini.WriteInteger(kWindowSection, L"Left", Left());
         ini.WriteInteger(kWindowSection, L"MostTop", PPMostTop->Checked() ? 1 : 0);
+        if (PatternsOn() || ini.ReadInteger(kWindowSection, kPatternsKey, -1) != -1)
+            ini.WriteInteger(kWindowSection, kPatternsKey, PatternsOn() ? 1 : 0);
         ini.UpdateFile();
     } catch (...) {
         if (showFailure) ShowSettingsFault();

@@ -7,9 +7,15 @@ namespace folder_tool {
 
 using namespace classlib;
 
-void TMainForm::EditDirChange(TObject*) { ApplyVerdict(JudgeSingleNameInput()); }
+void TMainForm::EditDirChange(TObject*) {
+    if (PatternsOn()) return ApplyPatternVerdict(JudgePatterns(LocalClock(), KeptTargetFolders()));
+    ApplyVerdict(JudgeSingleNameInput());
+}
 
-void TMainForm::MemoDirChange(TObject*) { ApplyVerdict(JudgeListInput()); }
+void TMainForm::MemoDirChange(TObject*) {
+    if (PatternsOn()) return ApplyPatternVerdict(JudgePatterns(LocalClock(), KeptTargetFolders()));
+    ApplyVerdict(JudgeListInput());
+}
 
 TNameVerdict TMainForm::JudgeSingleNameInput() const {
     return entryMode_ == emSelectedItems ? MSelection->Judge(EditDir->Text())
@@ -23,7 +29,8 @@ TNameVerdict TMainForm::JudgeListInput() {
     return listJudge_.Judge(target, MemoDir->Text(), PathKindOf);
 }
 
-TNameVerdict TMainForm::JudgeInputAfresh() const {
+TNameVerdict TMainForm::JudgeInputAfresh(const TPatternClock& clock) const {
+    if (PatternsOn()) return JudgePatterns(clock, TTargetFolders(EditPath->Text())).Verdict;
     switch (entryMode_) {
         case emSelectedItems: return MSelection->Judge(EditDir->Text());
         case emMultiple: return JudgeNameList(EditPath->Text(), MemoDir->Text(), PathKindOf);

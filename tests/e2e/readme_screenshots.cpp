@@ -20,6 +20,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/selection_command.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/zolt_settings.h"
 #include "tests/support/zolt_window.h"
 
 namespace {
@@ -134,6 +135,25 @@ TEST(ReadmeScreenshots, DISABLED_BothModes) {
     EXPECT_TRUE(SaveWindowPicture(top, output + L"\\zolt-multiple.bmp"));
 
     ::PostMessageW(top, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(kTimeoutMs), std::optional<DWORD>(0));
+}
+
+// A name of two levels of ranges with name patterns on, and its preview.
+TEST(ReadmeScreenshots, DISABLED_Patterns) {
+    const std::wstring output = OutputFolder();
+    ASSERT_FALSE(output.empty()) << "set ZOLT_SCREENSHOT_DIR to a Windows folder";
+    const ZoltSettingsFile patternsOn(kPatternsOnSettings);
+    const DemoFolder target;
+    Process program = StartProgram(kZoltExe, Quoted(target.Path()));
+    const ZoltWindow zolt = ZoltWindowOf(WaitForReadyWindow(program));
+    ASSERT_TRUE(zolt.top && zolt.name && zolt.items);
+    const std::wstring typed = L"{2025..2026}\\{01..12}";
+    ::SendMessageW(zolt.name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
+    ::SendMessageW(zolt.name, EM_SETSEL, typed.size(), typed.size());
+    PaintNow(zolt.top);
+    EXPECT_TRUE(SaveWindowPicture(zolt.top, output + L"\\zolt-patterns.bmp"));
+
+    ::PostMessageW(zolt.top, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(kTimeoutMs), std::optional<DWORD>(0));
 }
 

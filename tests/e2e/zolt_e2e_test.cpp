@@ -16,6 +16,7 @@
 #include "tests/support/pump_messages.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/zolt_settings.h"
 #include "tests/support/zolt_window.h"
 
 namespace {
@@ -100,6 +101,30 @@ TEST_F(Zolt, EnterCreatesBothLevelsAndRefreshesTheExplorerWindowBehind) {
     EXPECT_EQ(WaitForExit(), std::optional<DWORD>(0));
     EXPECT_TRUE(Exists(L"2024"));
     EXPECT_TRUE(Exists(L"2024\\report"));
+    EXPECT_EQ(ReceivedKeys(), kRefreshKeys);
+}
+
+// With name patterns on, one name of two levels of ranges makes every folder
+// it stands for, says so first, and the Explorer window behind is refreshed.
+TEST_F(Zolt, APatternOfTwoLevelsMakesEveryFolderItStandsFor) {
+    const ZoltSettingsFile patternsOn(kPatternsOnSettings);
+    ASSERT_TRUE(patternsOn.Written());
+    const auto explorer = MakeForegroundWindow(L"CabinetWClass");
+    ASSERT_TRUE(explorer);
+    const ZoltWindow zolt = Start(Quoted(target_));
+    ASSERT_NE(zolt.name, nullptr);
+    ASSERT_NE(zolt.items, nullptr) << "no preview line";
+
+    Paste(zolt.name, L"{2025..2026}\\{01..03}");
+    EXPECT_EQ(WindowText(zolt.items), L"6 個のフォルダーを作成します: 2025\\01 … 2026\\03");
+    ::PostMessageW(zolt.name, WM_KEYDOWN, VK_RETURN, 0);
+
+    EXPECT_EQ(WaitForExit(), std::optional<DWORD>(0));
+    for (const wchar_t* year : {L"2025", L"2026"}) {
+        for (const wchar_t* month : {L"01", L"02", L"03"})
+            EXPECT_TRUE(Exists(std::wstring(year) + L"\\" + month)) << year << L"\\" << month;
+    }
+    EXPECT_FALSE(Exists(L"{2025..2026}"));
     EXPECT_EQ(ReceivedKeys(), kRefreshKeys);
 }
 

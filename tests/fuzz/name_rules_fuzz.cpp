@@ -1,10 +1,12 @@
-// The folder-name rules and the two verdicts that enable OK.
+// The folder-name rules, the two verdicts that enable OK and the names that
+// a pattern stands for.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "folder_tool/rules/folder_name_rules.h"
 #include "folder_tool/rules/name_lines.h"
+#include "folder_tool/rules/name_patterns.h"
 #include "folder_tool/rules/name_verdict.h"
 #include "tests/fuzz/fuzz_input.h"
 
@@ -37,6 +39,43 @@ void CheckName(std::wstring_view name, const PathKindFn& exists) {
             "a final line break adds no line");
 }
 
+// Without braces, or with only escaped closing ones, a text is its own name.
+std::wstring WithoutOpeningBraces(std::wstring_view text) {
+    std::wstring name;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        name += text[i];
+        if (text[i] == L'}' && i + 1 < text.size() && text[i + 1] == L'}') ++i;
+    }
+    return name;
+}
+
+void CheckPattern(std::wstring_view text, const TPatternClock& clock) {
+    const TNamePattern pattern(text, clock);
+    const bool fault = pattern.Fault() != TPatternFault::None;
+    Require(fault == !PatternFaultText(pattern).empty(), "a refusal says why, and only a refusal");
+    Require(fault || pattern.Count() <= kMaxPatternNames, "a pattern past the cap is refused");
+    Require(pattern.Fault() != TPatternFault::TooMany || pattern.Count() > kMaxPatternNames,
+            "refused for the cap only past it");
+    Require(pattern.Count() >= 1, "a pattern stands for at least one name");
+    Require(pattern.HasBraces() == (text.find_first_of(L"{}") != text.npos), "braces are seen");
+    std::uint64_t walked = 0;
+    std::wstring first, last;
+    TPatternNames names(pattern);
+    for (std::wstring_view name; walked <= kMaxPatternNames && names.Next(name); ++walked) {
+        if (walked == 0) first = name;
+        last = name;
+    }
+    Require(walked <= kMaxPatternNames, "never more names than the cap");
+    Require(walked == (fault ? 0 : pattern.Count()), "the walk gives every counted name");
+    if (!fault) {
+        Require(first == pattern.NameAt(0) && last == pattern.NameAt(pattern.Count() - 1),
+                "the first and last by index are the walk's");
+    }
+    if (text.find(L'{') == text.npos && pattern.Fault() != TPatternFault::StrayClosingBrace) {
+        Require(walked == 1 && first == WithoutOpeningBraces(text), "a text without { expands to itself");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -53,11 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::wstring text = fuzz::Utf16Units(data + 1, size - 1);
 
     CheckName(text, exists);
+    const TPatternClock clock = {1990 + data[0], 1 + data[0] % 12, 1 + data[0] % 28, data[0] % 24, data[0] % 60, 59};
+    CheckPattern(text, clock);
     std::vector<std::wstring> lines;
     NameLines reader(text);
     for (std::wstring_view line; reader.Next(line);) {
         lines.emplace_back(line);
         CheckName(line, exists);
+        CheckPattern(line, clock);
     }
 
     const TNameVerdict list = JudgeNameList(kTarget, text, exists);

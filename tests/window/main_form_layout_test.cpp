@@ -44,9 +44,17 @@ TEST_P(MainWindowAtPPI, ControlsAsDesigned) {
             EXPECT_EQ(row.control->Caption(), row.caption);
         }
     }
-    EXPECT_EQ(form.PPMenu->Count(), 1);
+    // Then the option of name patterns, unchecked; the list's items show in
+    // multiple mode only.
+    ASSERT_EQ(form.PPMenu->Count(), 4);
     EXPECT_EQ(form.PPMenu->Items(0), form.PPMostTop);
     EXPECT_EQ(form.PPMostTop->Caption(), L"常に手前に表示");
+    EXPECT_EQ(form.PPMenu->Items(1), form.PPPatterns);
+    EXPECT_EQ(form.PPPatterns->Caption(), L"名前のパターンを使う");
+    EXPECT_FALSE(form.PPPatterns->Checked());
+    EXPECT_EQ(form.PPMenu->Items(3), form.PPSaveList);
+    EXPECT_EQ(form.PPSaveList->Caption(), L"このリストを保存...");
+    EXPECT_FALSE(form.PPSaveList->Visible());
 
     // Fixed border with system menu and minimise box only.
     const auto style = static_cast<DWORD>(::GetWindowLongW(form.Handle(), GWL_STYLE));

@@ -167,6 +167,37 @@ TEST(UiLanguage, MainWindow) {
     EXPECT_EQ(KeyOf(form->BtnMany->Caption()), L'M');
 }
 
+// The option, the preview of what OK makes and the balloon that names the
+// first name a pattern stands for that fails.
+TEST(UiLanguage, NamePatterns) {
+    ASSERT_TRUE(desktop_util::InitAppDataFolder(L"ZOLT window tests", false));
+    const test_support::ScratchFolder scratch;
+    ASSERT_TRUE(::CreateDirectoryW((scratch.Path() + L"\\b2").c_str(), nullptr));
+    const std::unique_ptr<folder_tool::TMainForm> form(
+        classlib::CreateForm<folder_tool::TMainForm>(nullptr, folder_tool::TProgramStart{}));
+    form->Show();
+    form->EditPath->SetText(scratch.Path());
+    EXPECT_EQ(form->PPPatterns->Caption(), (Said{L"名前のパターンを使う", L"Use name patterns"}.Expected()));
+    EXPECT_EQ(form->PPSaveList->Caption(), (Said{L"このリストを保存...", L"Save this list..."}.Expected()));
+    form->PPPatterns->Click();
+
+    form->EditDir->SetText(L"{2025..2026}\\{01..12}");
+    ExpectShown(form->EditItems,
+                {L"24 個のフォルダーを作成します: 2025\\01 … 2026\\12", L"Creates 24 folders: 2025\\01 … 2026\\12"});
+    form->EditDir->SetText(L"{a,b}{1..3}");
+    EXPECT_EQ(form->BalloonReason.Text(),
+              (Said{L"b2: 同じ名前のフォルダーがあります", L"b2: A folder with this name already exists"}.Expected()));
+    form->EditDir->SetText(L"{x}");
+    EXPECT_EQ(form->BalloonReason.Text(), (Said{L"{x} はパターンではありません (文字の { は {{ と書きます)",
+                                                L"{x} is not a pattern (write {{ for a brace)"}
+                                               .Expected()));
+    form->EditDir->SetText(L"{1..10001}");
+    EXPECT_EQ(form->BalloonReason.Text(), (Said{L"パターンから一度に作れるフォルダーは 10000 個までです",
+                                                L"Patterns can make at most 10000 folders at once"}
+                                               .Expected()));
+    form->PPPatterns->Click();
+}
+
 TEST(UiLanguage, ReasonsWhyOkIsDisabled) {
     const auto existsBut = [](std::wstring_view missing) {
         return [missing](const std::wstring& path) {
