@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/attribute_loop.h"
 #include "bench/desktop_keeper.h"
 #include "bench/timing.h"
 #include "classlib/system/com_ptr.h"
@@ -65,13 +66,9 @@ Row DropFigure(int pairs, const std::vector<std::wstring>& paths) {
         classlib::MakeComObject<test_support::ItemsDataObject>(paths, test_support::ItemsDataObject::kFileList);
     const auto tool = [&] { return DropUntilReady(data); };
     const auto limit = [&] {
-        int found = 0;
-        const double start = NowSeconds();
-        for (const std::wstring& path : paths)
-            if (::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) ++found;
-        const double seconds = NowSeconds() - start;
-        Expect(found == static_cast<int>(paths.size()), "a dropped item does not exist");
-        return seconds;
+        const AttributeLoop loop = TimeAttributeLoop(paths);
+        Expect(loop.found == paths.size(), "a dropped item does not exist");
+        return loop.seconds;
     };
     const PairedTimes times = RunAlternating(pairs, tool, limit);
     const std::string count = paths.size() == 10000 ? "10,000" : "100,000";
