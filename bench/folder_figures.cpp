@@ -81,7 +81,7 @@ Row EvaluationFigure(int pairs, const std::vector<std::wstring>& names) {
 
     const auto tool = [&] {
         const double start = NowSeconds();
-        const bool acceptable = folder_tool::IsNameListAcceptable(target.Path(), text, classlib::DirectoryExists);
+        const bool acceptable = folder_tool::IsNameListAcceptable(target.Path(), text, classlib::PathKindOf);
         const double seconds = NowSeconds() - start;
         Expect(acceptable, "a list of new names was refused");
         return seconds;

@@ -18,8 +18,8 @@ namespace bench {
 
 namespace {
 
-// Keys per run: a letter at the end of the list, then a backspace that takes
-// it back, and so on, so that every run types into the same text.
+// Keys per run: a letter at the caret, then a backspace that takes it back,
+// and so on, so that every run types into the same text.
 constexpr int kKeysPerRun = 20;
 constexpr DWORD kCloseTimeoutMs = 10000;
 
@@ -29,10 +29,17 @@ void Expect(bool ok, const char* what) {
 
 LRESULT TextLength(HWND edit) { return ::SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0); }
 
+// Where the keys go: the caret at the start of the text moves all of it in
+// the field, at the end nothing.
+enum class Caret { AtStart, AtEnd };
+
 // The median time of one key, each sent from this process as the keyboard's
 // character message is, and handled (the change event included) when the
-// call returns. The field repaints between keys, outside the time.
-double TimeKeys(HWND edit) {
+// call returns. The caret is placed first and the field repaints between
+// keys, outside the time.
+double TimeKeys(HWND edit, Caret caret) {
+    const LPARAM at = caret == Caret::AtStart ? 0 : TextLength(edit);
+    ::SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(at), at);
     std::vector<double> times;
     LRESULT expectedLength = TextLength(edit);
     bool allArrived = true;
@@ -50,7 +57,7 @@ double TimeKeys(HWND edit) {
 }
 
 // A plain multi-line edit field with the list's styles and outer size, in a
-// program of its own, holding `text` with the caret at its end.
+// program of its own, holding `text`.
 class PlainEdit {
 public:
     PlainEdit(HWND like, const std::wstring& text) {
@@ -82,7 +89,7 @@ private:
     HWND edit_ = nullptr;
 };
 
-Row TypingFigure(int pairs, int lines, const char* figure) {
+Row TypingFigure(int pairs, int lines, Caret caret, const char* figure) {
     const test_support::ScratchFolder target;
     const std::wstring text = JoinLines(NewFolderNames(lines));
     ZoltListWindow zolt(target.Path(), text);
@@ -94,27 +101,33 @@ Row TypingFigure(int pairs, int lines, const char* figure) {
     Expect(plain.Edit() != nullptr, "the plain edit field did not come up");
     Expect(TextLength(zolt.List()) == TextLength(plain.Edit()), "the two fields hold different texts");
     // One run of each first: the first keys after a paste are not typical.
-    TimeKeys(zolt.List());
-    TimeKeys(plain.Edit());
+    TimeKeys(zolt.List(), caret);
+    TimeKeys(plain.Edit(), caret);
     const PairedTimes times = RunAlternating(
-        pairs, [&] { return TimeKeys(zolt.List()); }, [&] { return TimeKeys(plain.Edit()); });
+        pairs, [&] { return TimeKeys(zolt.List(), caret); }, [&] { return TimeKeys(plain.Edit(), caret); });
     Expect(::IsWindowEnabled(zolt.Ok()), "ZOLT refused a list of new names");
     ::PostMessageW(zolt.Top(), WM_CLOSE, 0, 0);
     zolt.Program().WaitForExit(kCloseTimeoutMs);
     return RatioRow(figure, Milliseconds(times.MedianTool()), Milliseconds(times.MedianLimit()), times.MedianRatio(),
-                    2);
+                    1.5);
 }
 
 }  // namespace
 
 std::vector<Row> TypingFigures(int pairs) {
     const classlib::UniqueHwnd desktopKeeper = KeepDesktopUp();
-    return {
-        TypingFigure(pairs, 1000,
-                     "One keystroke in the list, 1,000 lines: ZOLT.exe vs a plain multi-line EDIT of another process"),
-        TypingFigure(
-            pairs, 10000,
-            "One keystroke in the list, 10,000 lines: ZOLT.exe vs a plain multi-line EDIT of another process")};
+    return {TypingFigure(pairs, 1000, Caret::AtStart,
+                         "One keystroke at the start of the list, 1,000 lines: ZOLT.exe vs a plain multi-line EDIT of "
+                         "another process"),
+            TypingFigure(pairs, 1000, Caret::AtEnd,
+                         "One keystroke at the end of the list, 1,000 lines: ZOLT.exe vs a plain multi-line EDIT of "
+                         "another process"),
+            TypingFigure(pairs, 10000, Caret::AtStart,
+                         "One keystroke at the start of the list, 10,000 lines: ZOLT.exe vs a plain multi-line EDIT of "
+                         "another process"),
+            TypingFigure(pairs, 10000, Caret::AtEnd,
+                         "One keystroke at the end of the list, 10,000 lines: ZOLT.exe vs a plain multi-line EDIT of "
+                         "another process")};
 }
 
 }  // namespace bench

@@ -14,8 +14,9 @@
 #include "folder_tool/window/main_form.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    // Without its settings folder the program ends before showing anything.
-    if (!desktop_util::InitAppDataFolder(L"ZOLT", false)) return 0;
+    // Without its settings folder the window still opens and works, and the
+    // server still serves: the window then keeps no settings and says so.
+    const bool settingsKept = desktop_util::InitAppDataFolder(L"ZOLT", false);
 
     folder_tool::TProgramStart start = folder_tool::ParseProgramStart(classlib::ParamStr(1));
     // Started by COM for the command on selected items: the window opens on
@@ -36,6 +37,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         if (start.Items.empty()) return 0;
     }
 
-    classlib::RunApplication<folder_tool::TMainForm>(L"ZOLT", std::move(start));
+    classlib::RunApplication<folder_tool::TMainForm>(L"ZOLT", std::move(start), settingsKept);
     return 0;
 }

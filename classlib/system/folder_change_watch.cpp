@@ -6,9 +6,8 @@ namespace classlib {
 
 namespace {
 
-// Only folders count: a file never answers for a folder's existence.
-UniqueChangeNotification WatchFolderNames(const std::wstring& folder) {
-    return UniqueChangeNotification(::FindFirstChangeNotificationW(folder.c_str(), FALSE, FILE_NOTIFY_CHANGE_DIR_NAME));
+UniqueChangeNotification WatchNames(const std::wstring& folder, DWORD which) {
+    return UniqueChangeNotification(::FindFirstChangeNotificationW(folder.c_str(), FALSE, which));
 }
 
 }  // namespace
@@ -36,9 +35,11 @@ void TFolderChangeWatch::Watch(const std::wstring& folder) {
     // which may since have been renamed away and replaced. Watched before
     // the caller looks anything up, so that no later change goes unseen.
     folder_ = folder;
-    inFolder_ = WatchFolderNames(folder);
+    // In the folder a file counts as well, since it holds its name; in the
+    // parent only the folder itself matters.
+    inFolder_ = WatchNames(folder, FILE_NOTIFY_CHANGE_DIR_NAME | FILE_NOTIFY_CHANGE_FILE_NAME);
     const std::wstring parent(ParentFolder(folder));
-    inParent_ = parent.empty() ? UniqueChangeNotification() : WatchFolderNames(parent);
+    inParent_ = parent.empty() ? UniqueChangeNotification() : WatchNames(parent, FILE_NOTIFY_CHANGE_DIR_NAME);
     watching_ = inFolder_ && (parent.empty() || inParent_);
 }
 

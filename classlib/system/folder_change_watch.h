@@ -1,5 +1,5 @@
 #pragma once
-// Whether the folders in a folder may have changed on disk, asked without
+// Whether the folders and files in a folder may have changed on disk, asked without
 // waiting: change notifications on the folder and on the folder that holds
 // it, so that the folder's own removal, renaming or replacement counts too.
 #include <string>
@@ -12,8 +12,8 @@ class TFolderChangeWatch {
 public:
     // True when `folder` is not the folder asked about last time (it is
     // watched from now on), when it cannot be watched, and when since the
-    // last call a folder directly in it, or the folder itself, has been
-    // made, removed or renamed. Changes deeper down do not count.
+    // last call a folder or a file directly in it, or the folder itself, has
+    // been made, removed or renamed. Changes deeper down do not count.
     bool ChangedSinceLastCall(const std::wstring& folder);
     // Closes the watch: an open handle keeps a removed folder pending
     // deletion, so that it still looks present. The next call watches again.

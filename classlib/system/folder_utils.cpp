@@ -9,16 +9,20 @@
 
 namespace classlib {
 
-bool DirectoryExists(const std::wstring& path) {
+TPathKind PathKindOf(const std::wstring& path) {
     const std::wstring callPath = FileCallPath(path);
     const DWORD attributes = ::GetFileAttributesW(callPath.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
-    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return true;
-    // A link to a folder is only as good as its target.
+    if (attributes == INVALID_FILE_ATTRIBUTES) return TPathKind::Missing;
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return TPathKind::File;
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return TPathKind::Folder;
+    // A link to a folder is only as good as its target; a broken one still
+    // holds its name.
     const UniqueFile target(::CreateFileW(callPath.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    return static_cast<bool>(target);
+    return target ? TPathKind::Folder : TPathKind::File;
 }
+
+bool DirectoryExists(const std::wstring& path) { return PathKindOf(path) == TPathKind::Folder; }
 
 std::wstring ExpandFileName(const std::wstring& path) {
     const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);

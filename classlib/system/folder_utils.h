@@ -6,8 +6,12 @@
 
 namespace classlib {
 
-// True only for an existing folder. A link counts as a folder only when its
-// target can be opened.
+// What a path names on disk. A link counts as a folder only when its target
+// can be opened; anything else that holds the name counts as a file.
+enum class TPathKind { Missing, Folder, File };
+TPathKind PathKindOf(const std::wstring& path);
+
+// True only for an existing folder, as PathKindOf tells it.
 bool DirectoryExists(const std::wstring& path);
 
 // The full path with "." and ".." resolved, as the file system resolves

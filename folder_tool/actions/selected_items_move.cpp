@@ -26,7 +26,7 @@ bool MoveItem(const std::wstring& from, const std::wstring& to) { return ::MoveF
 TSelectedItemsMove::TSelectedItemsMove(const std::vector<std::wstring>& paths) : items_(SplitSelection(paths)) {}
 
 TNameVerdict TSelectedItemsMove::Judge(std::wstring_view name) const {
-    return JudgeNameForItems(items_, name, classlib::DirectoryExists);
+    return JudgeNameForItems(items_, name, classlib::PathKindOf);
 }
 
 TMoveOutcome TSelectedItemsMove::Run(std::wstring_view name, const MoveItemFn& moveItem) const {

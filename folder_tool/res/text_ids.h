@@ -40,7 +40,13 @@
 // Started by COM, the program could not offer its class for the drop (the
 // call and its code follow in the message)
 #define IDS_ZOLT_CANNOT_RECEIVE 536
-#define ZOLT_TEXT_LAST 536
+// The settings folder cannot be had: the window works, but keeps nothing
+#define IDS_ZOLT_SETTINGS_NOT_KEPT 537
+// A level of the name is longer than the file system takes for one name
+#define IDS_ZOLT_LEVEL_TOO_LONG 538
+// A file (or anything that is not a folder) holds the name, or one of its levels
+#define IDS_ZOLT_FILE_EXISTS 539
+#define ZOLT_TEXT_LAST 539
 
 // Named by number in the registry, by the verb that Setup_ZOLT writes (its
 // kSelectionMenuTextId): kept apart from the ids above, so that it never moves.

@@ -10,9 +10,22 @@ namespace {
 // purpose although the file system takes them. Surrogate halves never match.
 constexpr std::wstring_view kForbidden = L"/:,;*?<>|";
 constexpr wchar_t kIdeographicSpace = L'\u3000';
+// The most UTF-16 units that the file system takes for one name.
+constexpr size_t kLongestStoredName = 255;
 
 bool ConsistsOnlyOf(std::wstring_view name, wchar_t c) {
     return static_cast<size_t>(std::count(name.begin(), name.end(), c)) == name.size();
+}
+
+// Counted as stored: the file system drops a level's trailing dots and spaces.
+bool HasTooLongLevel(std::wstring_view name) {
+    for (size_t start = 0; start <= name.size();) {
+        const size_t end = std::min(name.find(L'\\', start), name.size());
+        const std::wstring_view level = name.substr(start, end - start);
+        if (level.size() > kLongestStoredName && level.find_last_not_of(L". ") + 1 > kLongestStoredName) return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 }  // namespace
@@ -23,7 +36,12 @@ TNameCheck CheckFolderName(std::wstring_view name) {
     if (name.find(L"\\\\") != std::wstring_view::npos) return {TNameFault::DoubledSeparator};
     if (!name.empty() && name.front() == L'\\') return {TNameFault::LeadingSeparator};
     if (ConsistsOnlyOf(name, L' ') || ConsistsOnlyOf(name, kIdeographicSpace)) return {TNameFault::OnlySpaces};
+    if (HasTooLongLevel(name)) return {TNameFault::LevelTooLong};
     return {};
+}
+
+bool IsDotLevel(std::wstring_view level) {
+    return level.find(L'.') != std::wstring_view::npos && level.find_first_not_of(L". ") == std::wstring_view::npos;
 }
 
 bool IsValidFolderName(std::wstring_view name) { return CheckFolderName(name).Fault == TNameFault::None; }

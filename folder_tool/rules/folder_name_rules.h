@@ -5,7 +5,7 @@
 namespace folder_tool {
 
 // The first rule that a name breaks, in the order the rules are tested.
-enum class TNameFault { None, ForbiddenCharacter, DoubledSeparator, LeadingSeparator, OnlySpaces };
+enum class TNameFault { None, ForbiddenCharacter, DoubledSeparator, LeadingSeparator, OnlySpaces, LevelTooLong };
 
 struct TNameCheck {
     TNameFault Fault = TNameFault::None;
@@ -15,6 +15,10 @@ struct TNameCheck {
 // Why a typed name is not acceptable as a new folder below the target, if
 // it is not.
 TNameCheck CheckFolderName(std::wstring_view name);
+
+// ".", ".." and the like: the file system drops trailing dots and spaces, so
+// a level made of them alone may climb out of the folder it is in.
+bool IsDotLevel(std::wstring_view level);
 
 // Whether a typed name is acceptable as a new folder below the target. Single
 // backslashes inside the name denote nested folders.

@@ -1,8 +1,10 @@
 #include "folder_tool/rules/name_list_judge.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
+#include "folder_tool/rules/folder_name_rules.h"
 #include "folder_tool/rules/name_lines.h"
 
 namespace folder_tool {
@@ -22,22 +24,15 @@ std::vector<std::wstring_view> PathParts(std::wstring_view line) {
     return parts;
 }
 
-// ".", ".." and the like: the file system drops trailing dots and spaces,
-// so a part made of them alone may climb out of the folder it is in.
-bool IsDotPart(std::wstring_view part) {
-    return part.find(L'.') != std::wstring_view::npos && part.find_first_not_of(L". ") == std::wstring_view::npos;
-}
-
 }  // namespace
 
-TNameVerdict TNameListJudge::Judge(std::wstring_view target, std::wstring_view text,
-                                   const FolderExistsFn& folderExists) {
+TNameVerdict TNameListJudge::Judge(std::wstring_view target, std::wstring_view text, const PathKindFn& pathKind) {
     if (target != target_) {
         target_.assign(target);
         Forget();
     }
     TakeText(text);
-    if (!folderExists(target_)) return MissingTargetVerdict();
+    if (pathKind(target_) != TPathKind::Folder) return MissingTargetVerdict();
     // As the whole verdict does, the lines are judged in order up to the
     // first bad one; the lines after it wait until they count.
     TListLineJudge lineJudge(target_);
@@ -45,13 +40,17 @@ TNameVerdict TNameListJudge::Judge(std::wstring_view target, std::wstring_view t
         LineJudgement& judgement = judgements_[i];
         if (!judgement.known) {
             const std::wstring_view line = LineOf(text_, lines_[i]);
-            bool asked = false;
-            bool found = false;
+            // The first answer is the one for the whole line; a nested line
+            // that is missing has its first level asked next.
+            int asked = 0;
+            TPathKind answers[2] = {TPathKind::Missing, TPathKind::Missing};
             std::wstring fault = lineJudge.Fault(line, [&](const std::wstring& path) {
-                asked = true;
-                return found = folderExists(path);
+                const TPathKind answer = pathKind(path);
+                if (asked < 2) answers[asked] = answer;
+                ++asked;
+                return answer;
             });
-            if (asked && !AnswerHolds(line, found, folderExists)) {
+            if (asked > 0 && !AnswerHolds(line, answers[0], answers[1])) {
                 if (fault.empty()) continue;
                 return BadLineVerdict(static_cast<int>(i + 1), fault);
             }
@@ -62,17 +61,15 @@ TNameVerdict TNameListJudge::Judge(std::wstring_view target, std::wstring_view t
     return {true, {}};
 }
 
-bool TNameListJudge::AnswerHolds(std::wstring_view line, bool found, const FolderExistsFn& folderExists) const {
+bool TNameListJudge::AnswerHolds(std::wstring_view line, TPathKind whole, TPathKind firstLevel) {
     const std::vector<std::wstring_view> parts = PathParts(line);
-    if (std::any_of(parts.begin(), parts.end(), IsDotPart)) return false;
+    if (std::any_of(parts.begin(), parts.end(), IsDotLevel)) return false;
     if (parts.size() <= 1) return true;
-    // Deeper down only a first level that does not exist answers for the
-    // rest: until it is made in the target, nothing below it can be.
-    if (found) return false;
-    std::wstring firstLevel = target_;
-    firstLevel += L'\\';
-    firstLevel.append(parts.front());
-    return !folderExists(firstLevel);
+    // Deeper down only a first level that is not a folder answers for the
+    // rest: missing, nothing below it exists; a file, nothing below it can be
+    // made. Either holds until that name changes in the target. Something
+    // found deeper lies in a folder of the target.
+    return whole == TPathKind::Missing && firstLevel != TPathKind::Folder;
 }
 
 void TNameListJudge::Forget() {
@@ -98,8 +95,17 @@ void TNameListJudge::TakeText(std::wstring_view text) {
     size_t tail = 0;
     while (head + tail < shared && sameLine(lines_.size() - 1 - tail, newLines_.size() - 1 - tail)) ++tail;
 
-    const auto changed = judgements_.erase(judgements_.begin() + head, judgements_.end() - tail);
-    judgements_.insert(changed, newLines_.size() - head - tail, LineJudgement{});
+    // The changed lines are judged afresh in place; only a change in the
+    // number of lines moves the judgements after them, and only once.
+    const size_t oldChanged = lines_.size() - head - tail;
+    const size_t newChanged = newLines_.size() - head - tail;
+    const auto changed = judgements_.begin() + static_cast<std::ptrdiff_t>(head);
+    std::fill_n(changed, std::min(oldChanged, newChanged), LineJudgement{});
+    const auto rest = changed + static_cast<std::ptrdiff_t>(std::min(oldChanged, newChanged));
+    if (newChanged > oldChanged)
+        judgements_.insert(rest, newChanged - oldChanged, LineJudgement{});
+    else
+        judgements_.erase(rest, rest + static_cast<std::ptrdiff_t>(oldChanged - newChanged));
     text_.assign(text);
     lines_.swap(newLines_);
 }

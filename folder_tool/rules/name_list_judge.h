@@ -11,16 +11,16 @@ namespace folder_tool {
 
 class TNameListJudge {
 public:
-    // The verdict of JudgeNameList(target, text, folderExists). A line that
-    // is the same as at the last call keeps its judgement, the answer from
-    // the disk included, unless the target differs or Forget has been
-    // called since. The target's own existence is asked every time, and so
-    // is every line whose answer depends on more than the folders directly
+    // The verdict of JudgeNameList(target, text, pathKind). A line that is
+    // the same as at the last call keeps its judgement, the answers from the
+    // disk included, unless the target differs or Forget has been called
+    // since. The target's own existence is asked every time, and so is every
+    // line whose answer depends on more than the folders and files directly
     // in the target.
-    TNameVerdict Judge(std::wstring_view target, std::wstring_view text, const FolderExistsFn& folderExists);
+    TNameVerdict Judge(std::wstring_view target, std::wstring_view text, const PathKindFn& pathKind);
 
-    // Drops every judgement kept: a folder directly in the target, or the
-    // target itself, may have changed on disk.
+    // Drops every judgement kept: a folder or a file directly in the target,
+    // or the target itself, may have changed on disk.
     void Forget();
 
 private:
@@ -36,9 +36,10 @@ private:
     std::wstring_view LineOf(const std::wstring& text, const TextLine& line) const {
         return std::wstring_view(text).substr(line.start, line.length);
     }
-    // Whether the answer `found` for target + "\" + line stays right while
-    // no folder directly in the target changes.
-    bool AnswerHolds(std::wstring_view line, bool found, const FolderExistsFn& folderExists) const;
+    // Whether the judgement of target + "\" + line, from the answers for the
+    // whole path and (for a nested line that is missing) for its first
+    // level, stays right while nothing directly in the target changes.
+    static bool AnswerHolds(std::wstring_view line, TPathKind whole, TPathKind firstLevel);
     // Takes the new text and its lines, keeping the judgements of the lines
     // that it shares with the last text at its start and at its end.
     void TakeText(std::wstring_view text);

@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "classlib/system/folder_utils.h"
+
 namespace folder_tool {
 
-// Answers whether a path names an existing folder.
-using FolderExistsFn = std::function<bool(const std::wstring& path)>;
+using classlib::TPathKind;
+// Answers what a path names on disk: nothing, a folder or a file.
+using PathKindFn = std::function<TPathKind(const std::wstring& path)>;
 
 struct TNameVerdict {
     bool Acceptable = false;
@@ -19,13 +22,14 @@ struct TNameVerdict {
 };
 
 // Single-name mode: the name is not empty, passes the rules, the target
-// exists and target + "\" + name does not.
-TNameVerdict JudgeSingleName(std::wstring_view target, std::wstring_view name, const FolderExistsFn& folderExists);
+// exists, target + "\" + name does not, and no level of it is a file.
+TNameVerdict JudgeSingleName(std::wstring_view target, std::wstring_view name, const PathKindFn& pathKind);
 
 // Multiple mode: the target exists and no line is bad (empty, refused by the
-// rules, or naming an existing folder below the target). The first bad line
+// rules, naming an existing folder below the target, or a file at one of
+// its levels). The first bad line
 // is named by its number, with the reason a single name would get.
-TNameVerdict JudgeNameList(std::wstring_view target, std::wstring_view text, const FolderExistsFn& folderExists);
+TNameVerdict JudgeNameList(std::wstring_view target, std::wstring_view text, const PathKindFn& pathKind);
 
 // Judges lines of the list one at a time below one target: the whole
 // verdict above and the one kept from change to change share it.
@@ -34,7 +38,7 @@ public:
     explicit TListLineJudge(std::wstring_view target);
 
     // Why the line is bad, without its number; empty when it is fine.
-    std::wstring Fault(std::wstring_view line, const FolderExistsFn& folderExists);
+    std::wstring Fault(std::wstring_view line, const PathKindFn& pathKind);
 
 private:
     std::wstring path_;  // target + "\" + the line judged last
@@ -42,8 +46,8 @@ private:
 };
 
 // The verdicts' answers alone.
-bool IsSingleNameAcceptable(std::wstring_view target, std::wstring_view name, const FolderExistsFn& folderExists);
-bool IsNameListAcceptable(std::wstring_view target, std::wstring_view text, const FolderExistsFn& folderExists);
+bool IsSingleNameAcceptable(std::wstring_view target, std::wstring_view name, const PathKindFn& pathKind);
+bool IsNameListAcceptable(std::wstring_view target, std::wstring_view text, const PathKindFn& pathKind);
 
 // The list's verdicts when its target does not exist, and when line
 // `number` (from 1) is the first bad one.

@@ -92,12 +92,11 @@ std::wstring MoveSummary(const TSelectedItems& items) {
     return classlib::UiText(IDS_ZOLT_MOVES_MANY, {std::to_wstring(items.Names.size())});
 }
 
-TNameVerdict JudgeNameForItems(const TSelectedItems& items, std::wstring_view name,
-                               const FolderExistsFn& folderExists) {
+TNameVerdict JudgeNameForItems(const TSelectedItems& items, std::wstring_view name, const PathKindFn& pathKind) {
     if (!items.Problem.empty()) return {false, items.Problem};
     if (!name.empty() && IsValidFolderName(name) && IsSelectedName(items, FirstLevelBelow(items.Parent, name)))
         return {false, classlib::UiText(IDS_ZOLT_SELECTED_NAME)};
-    return JudgeSingleName(items.Parent, name, folderExists);
+    return JudgeSingleName(items.Parent, name, pathKind);
 }
 
 std::wstring NewFolderPath(const TSelectedItems& items, std::wstring_view name) {

@@ -40,7 +40,7 @@ std::wstring MoveSummary(const TSelectedItems& items);
 // folder cannot go into itself, a file holds the name): the first level
 // below the items' folder once the name's "." and ".." steps are taken. A problem of the
 // items refuses every name, an empty one included, so that it shows at once.
-TNameVerdict JudgeNameForItems(const TSelectedItems& items, std::wstring_view name, const FolderExistsFn& folderExists);
+TNameVerdict JudgeNameForItems(const TSelectedItems& items, std::wstring_view name, const PathKindFn& pathKind);
 
 struct TItemMove {
     std::wstring From;

@@ -16,7 +16,20 @@ namespace folder_tool {
 
 using namespace classlib;
 
-TMainForm::TMainForm(TComponent* AOwner, TProgramStart start) : TForm(AOwner), start_(std::move(start)) {}
+namespace {
+
+// Posted once the window shows: the box about settings that are not kept
+// comes after the creation, inside the program's own loop.
+constexpr UINT kTellSettingsNotKept = WM_APP + 0x100;
+// How often the watch on the target is looked at while nothing is typed: one
+// call into the system, and a judgement only when it has seen a change.
+constexpr UINT_PTR kDiskWatchTimer = 1;
+constexpr UINT kDiskWatchMs = 250;
+
+}  // namespace
+
+TMainForm::TMainForm(TComponent* AOwner, TProgramStart start, bool settingsKept)
+    : TForm(AOwner), start_(std::move(start)), settingsKept_(settingsKept) {}
 
 void TMainForm::ReadDescription() {
     SetCaption(L"ZOLT");
@@ -147,8 +160,11 @@ void TMainForm::FormCreate(TObject*) {
     PPMostTopClick(PPMostTop);
     // Items that cannot move together say so before anything is typed.
     if (MSelection) ReevaluateOk();
+    // The timer dies with the window.
+    ::SetTimer(Handle(), kDiskWatchTimer, kDiskWatchMs, nullptr);
 
     FindExplorer();
+    if (!settingsKept_) PostMessageW(Handle(), kTellSettingsNotKept, 0, 0);
 }
 
 void TMainForm::FormShow(TObject*) { EditDir->SetFocus(); }
@@ -162,7 +178,7 @@ void TMainForm::FormCloseQuery(TObject*, bool& CanClose) {
         return;
     }
     HideReason();
-    WriteWindowSettings();
+    WriteWindowSettings(true);
     CanClose = true;
 }
 
@@ -177,6 +193,7 @@ void TMainForm::WndProc(TMessage& message) {
             if (message.WParam) EndSession();
             message.Result = 0;
             return;
+        case kTellSettingsNotKept: TellSettingsNotKept(); return;
         default: break;
     }
     TForm::WndProc(message);
@@ -202,6 +219,9 @@ void TMainForm::WndProc(TMessage& message) {
         case WM_MOVE:
             if (BalloonReason.Showing()) ShowReason();
             break;
+        case WM_TIMER:
+            if (message.WParam == kDiskWatchTimer) FollowDisk();
+            break;
         default: break;
     }
 }
@@ -210,8 +230,10 @@ void TMainForm::EndSession() {
     // The system ends the program soon after this returns. OK, if it runs,
     // has made its folders already and waits in its box, which the end of
     // the message loop takes away; OK then finishes without writing again.
+    // A box of its own would hold up the sign-out: a failed write is not
+    // shown.
     HideReason();
-    WriteWindowSettings();
+    WriteWindowSettings(false);
     Application().Terminate();
 }
 

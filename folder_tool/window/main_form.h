@@ -32,7 +32,9 @@ enum TEntryMode { emSingleName, emMultiple, emSelectedItems };
 class TMainForm : public classlib::TForm {
 public:
     // Opens on the start's items when it has any, else on its folder.
-    TMainForm(classlib::TComponent* AOwner, TProgramStart start);
+    // Without `settingsKept` (there is no settings folder) it reads and
+    // writes no settings, and says so once it shows.
+    TMainForm(classlib::TComponent* AOwner, TProgramStart start, bool settingsKept = true);
 
     // Controls, made by the description and owned by the form.
     classlib::TMemo* MemoDir = nullptr;
@@ -84,7 +86,13 @@ protected:
 
 private:
     void ReadWindowSettings();
-    void WriteWindowSettings();
+    // A failure is shown unless `showFailure` is false (the session ends).
+    void WriteWindowSettings(bool showFailure);
+    // Inside a catch block: shows the settings file's fault, unless the same
+    // fault has been shown already in this run.
+    void ShowSettingsFault();
+    // Tells the user once, after the window shows, that no settings are kept.
+    void TellSettingsNotKept();
     // The session ends: the settings are kept and the program ends.
     void EndSession();
     // Puts the controls in one entry mode; typed text does not survive it.
@@ -114,6 +122,14 @@ private:
     // Remembers the Explorer window that lay behind the program, if any.
     void FindExplorer();
     void ReevaluateOk();
+    // The watch's tick: when the folders in the target may have changed on
+    // disk, the input is judged again, so that OK follows the disk while
+    // nothing is typed.
+    void FollowDisk();
+    // The verdicts on the name field and on the list; the list's keeps the
+    // answers that still hold.
+    TNameVerdict JudgeSingleNameInput() const;
+    TNameVerdict JudgeListInput();
     // The verdict on what is typed, from the disk as it is now.
     TNameVerdict JudgeInputAfresh() const;
     void ApplyVerdict(const TNameVerdict& verdict);
@@ -124,7 +140,9 @@ private:
     TProgramStart start_;  // its items go to the mode for selected items at creation
     TEntryMode entryMode_ = emSingleName;
     bool okRunning_ = false;
+    bool settingsKept_;
     bool settingsWritten_ = false;
+    std::wstring shownSettingsFault_;  // the last fault of the settings file shown; empty for none
     // The list's verdict kept from change to change, and the watch that says
     // when the answers from the disk kept in it no longer hold.
     TNameListJudge listJudge_;

@@ -7,23 +7,27 @@ namespace folder_tool {
 
 using namespace classlib;
 
-void TMainForm::EditDirChange(TObject*) {
-    ApplyVerdict(entryMode_ == emSelectedItems ? MSelection->Judge(EditDir->Text())
-                                               : JudgeSingleName(EditPath->Text(), EditDir->Text(), DirectoryExists));
+void TMainForm::EditDirChange(TObject*) { ApplyVerdict(JudgeSingleNameInput()); }
+
+void TMainForm::MemoDirChange(TObject*) { ApplyVerdict(JudgeListInput()); }
+
+TNameVerdict TMainForm::JudgeSingleNameInput() const {
+    return entryMode_ == emSelectedItems ? MSelection->Judge(EditDir->Text())
+                                         : JudgeSingleName(EditPath->Text(), EditDir->Text(), PathKindOf);
 }
 
-void TMainForm::MemoDirChange(TObject*) {
+TNameVerdict TMainForm::JudgeListInput() {
     // A keystroke judges again only the lines it changed.
     const std::wstring target = EditPath->Text();
     if (targetWatch_.ChangedSinceLastCall(target)) listJudge_.Forget();
-    ApplyVerdict(listJudge_.Judge(target, MemoDir->Text(), DirectoryExists));
+    return listJudge_.Judge(target, MemoDir->Text(), PathKindOf);
 }
 
 TNameVerdict TMainForm::JudgeInputAfresh() const {
     switch (entryMode_) {
         case emSelectedItems: return MSelection->Judge(EditDir->Text());
-        case emMultiple: return JudgeNameList(EditPath->Text(), MemoDir->Text(), DirectoryExists);
-        default: return JudgeSingleName(EditPath->Text(), EditDir->Text(), DirectoryExists);
+        case emMultiple: return JudgeNameList(EditPath->Text(), MemoDir->Text(), PathKindOf);
+        default: return JudgeSingleName(EditPath->Text(), EditDir->Text(), PathKindOf);
     }
 }
 
@@ -46,6 +50,16 @@ void TMainForm::ShowReason() {
 void TMainForm::HideReason() {
     reason_.clear();
     BalloonReason.Hide();
+}
+
+void TMainForm::FollowDisk() {
+    // OK judges afresh by itself, and its box must not change under it.
+    if (okRunning_) return;
+    if (!targetWatch_.ChangedSinceLastCall(MSelection ? MSelection->Items().Parent : EditPath->Text())) return;
+    listJudge_.Forget();
+    const TNameVerdict verdict = IsSingleNameMode() ? JudgeSingleNameInput() : JudgeListInput();
+    // An unchanged verdict leaves the balloon where it is, not shown again.
+    if (verdict.Acceptable != BtnOK->Enabled() || verdict.Reason != reason_) ApplyVerdict(verdict);
 }
 
 void TMainForm::ReevaluateOk() {

@@ -15,11 +15,11 @@ using namespace folder_tool;
 
 constexpr wchar_t kTarget[] = L"C:\\Target";
 
-bool SingleAccepted(std::wstring_view name, const FolderExistsFn& exists) {
+bool SingleAccepted(std::wstring_view name, const PathKindFn& exists) {
     return JudgeSingleName(kTarget, name, exists).Acceptable;
 }
 
-void CheckName(std::wstring_view name, const FolderExistsFn& exists) {
+void CheckName(std::wstring_view name, const PathKindFn& exists) {
     const TNameCheck check = CheckFolderName(name);
     Require(IsValidFolderName(name) == (check.Fault == TNameFault::None), "valid exactly when no rule is broken");
     if (check.Fault == TNameFault::ForbiddenCharacter) {
@@ -44,8 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte says whether the target exists and which folders below it do.
     const bool targetExists = (data[0] & 1) != 0;
     const unsigned existingEvery = 2 + (data[0] >> 1) % 7;
-    const FolderExistsFn exists = [&](const std::wstring& path) {
-        return path == kTarget ? targetExists : path.size() % existingEvery == 0;
+    // Some of the others are files.
+    const PathKindFn exists = [&](const std::wstring& path) {
+        if (path == kTarget) return targetExists ? TPathKind::Folder : TPathKind::Missing;
+        if (path.size() % existingEvery != 0) return TPathKind::Missing;
+        return path.size() % (2 * existingEvery) == 0 ? TPathKind::File : TPathKind::Folder;
     };
     const std::wstring text = fuzz::Utf16Units(data + 1, size - 1);
 

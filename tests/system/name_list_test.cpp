@@ -53,7 +53,7 @@ protected:
     std::wstring missing() const { return target() + L"\\missing"; }
 
     test_support::ScratchFolder scratch_;
-    folder_tool::FolderExistsFn exists_ = classlib::DirectoryExists;
+    folder_tool::PathKindFn exists_ = classlib::PathKindOf;
 };
 
 TEST_F(OkRules, SingleName) {
@@ -103,9 +103,9 @@ TEST_F(OkRules, TenThousandLines) {
     std::wstring text;
     for (int i = 0; i < 10000; ++i) text += L"name" + std::to_wstring(i) + L"\r\n";
     int lookups = 0;
-    const folder_tool::FolderExistsFn counting = [&lookups](const std::wstring& path) {
+    const folder_tool::PathKindFn counting = [&lookups](const std::wstring& path) {
         ++lookups;
-        return classlib::DirectoryExists(path);
+        return classlib::PathKindOf(path);
     };
     EXPECT_TRUE(IsNameListAcceptable(target(), text, counting));
     EXPECT_EQ(lookups, 10001);  // one pass: the target, then each line once

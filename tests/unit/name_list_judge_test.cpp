@@ -18,24 +18,32 @@ using folder_tool::TNameVerdict;
 
 const std::wstring kTarget = L"D:\\work";
 
-// Folders on a disk of its own, and the paths asked about.
+using folder_tool::TPathKind;
+
+// Folders and files on a disk of its own, and the paths asked about.
 class FakeDisk {
 public:
     FakeDisk() : folders_{kTarget, kTarget + L"\\old", kTarget + L"\\old\\c"} {}
 
-    folder_tool::FolderExistsFn Exists() {
+    folder_tool::PathKindFn Exists() {
         return [this](const std::wstring& path) {
             asked_.push_back(path);
-            return folders_.count(path) > 0;
+            if (folders_.count(path) > 0) return TPathKind::Folder;
+            return files_.count(path) > 0 ? TPathKind::File : TPathKind::Missing;
         };
     }
     // The paths asked about since the last call.
     std::vector<std::wstring> TakeAsked() { return std::exchange(asked_, {}); }
     void Add(const std::wstring& below) { folders_.insert(kTarget + L"\\" + below); }
-    void Remove(const std::wstring& below) { folders_.erase(kTarget + L"\\" + below); }
+    void Remove(const std::wstring& below) {
+        folders_.erase(kTarget + L"\\" + below);
+        files_.erase(kTarget + L"\\" + below);
+    }
+    void AddFile(const std::wstring& below) { files_.insert(kTarget + L"\\" + below); }
 
 private:
     std::set<std::wstring> folders_;
+    std::set<std::wstring> files_;
     std::vector<std::wstring> asked_;
 };
 
@@ -87,10 +95,11 @@ TEST(NameListJudge, RandomEditsAndDiskChangesNeverChangeAVerdict) {
     for (int step = 0; step < 4000; ++step) {
         if (next(10) == 0) {
             const std::wstring folder = folders[next(std::size(folders))];
-            if (next(2) == 0)
-                disk.Add(folder);
-            else
-                disk.Remove(folder);
+            switch (next(3)) {
+                case 0: disk.Add(folder); break;
+                case 1: disk.AddFile(folder); break;
+                default: disk.Remove(folder); break;
+            }
             judge.Forget();
         }
         // One edit: a stretch of the text replaced by a few characters.
@@ -162,6 +171,22 @@ TEST(NameListJudge, ANestedLineIsKeptOnlyWhileItsFirstLevelIsMissing) {
     EXPECT_EQ(judge.Judge(kTarget, L"new\\a\r\nold\\a\r\nold\\c", disk.Exists()).Reason,
               L"3 行目: 同じ名前のフォルダーがあります");
     EXPECT_EQ(disk.TakeAsked(), (std::vector<std::wstring>{kTarget, t + L"old\\a", t + L"old", t + L"old\\c"}));
+}
+
+TEST(NameListJudge, ALineBelowAFileIsKeptUntilTheTargetChanges) {
+    FakeDisk disk;
+    disk.AddFile(L"memo");
+    TNameListJudge judge;
+    const std::wstring t = kTarget + L"\\";
+    EXPECT_EQ(judge.Judge(kTarget, L"memo\\a\r\nb", disk.Exists()).Reason, L"1 行目: 同じ名前のファイルがあります");
+    EXPECT_EQ(disk.TakeAsked(), (std::vector<std::wstring>{kTarget, t + L"memo\\a", t + L"memo"}));
+    EXPECT_EQ(judge.Judge(kTarget, L"memo\\a\r\nbc", disk.Exists()).Reason, L"1 行目: 同じ名前のファイルがあります");
+    EXPECT_EQ(disk.TakeAsked(), std::vector<std::wstring>{kTarget});
+    // The file gone, a folder in its place: told by the watch on the target.
+    disk.Remove(L"memo");
+    disk.Add(L"memo");
+    judge.Forget();
+    EXPECT_TRUE(judge.Judge(kTarget, L"memo\\a\r\nbc", disk.Exists()).Acceptable);
 }
 
 TEST(NameListJudge, LinesThatClimbOutOfTheTargetAreAskedAboutEveryTime) {

@@ -71,15 +71,16 @@ TEST(MoveSummary, NamesTheOneItemOrCountsThem) {
 
 // C:\work holds the selected folder "docs" and file "x.txt", and "old", a
 // folder that was not selected.
-bool FolderExists(const std::wstring& path) {
+folder_tool::TPathKind PathKind(const std::wstring& path) {
     static const std::set<std::wstring> folders = {L"C:\\work", L"C:\\work\\docs", L"C:\\work\\old"};
-    return folders.count(path) > 0;
+    if (folders.count(path) > 0) return folder_tool::TPathKind::Folder;
+    return path == L"C:\\work\\x.txt" ? folder_tool::TPathKind::File : folder_tool::TPathKind::Missing;
 }
 
 TEST(JudgeNameForItems, RefusesASelectedItemsNameOnTopOfTheRulesOfOneName) {
     const TSelectedItems items = SplitSelection({L"C:\\work\\docs", L"C:\\work\\x.txt"});
     struct Case {
-        const wchar_t* name;
+        std::wstring name;
         bool acceptable;
         const wchar_t* reason;
     };
@@ -103,19 +104,21 @@ TEST(JudgeNameForItems, RefusesASelectedItemsNameOnTopOfTheRulesOfOneName) {
         {L"..\\..\\..\\docs", true, L""},
         {L"docs:", false, L"次の文字は使えません: :"},  // the rules first
         {L"old", false, L"同じ名前のフォルダーがあります"},
+        {L"old\\x.txt", true, L""},
+        {L"new\\" + std::wstring(256, L'n'), false, L"255 文字を超える名前は使えません"},
     };
     for (const Case& c : cases) {
-        const folder_tool::TNameVerdict verdict = JudgeNameForItems(items, c.name, FolderExists);
+        const folder_tool::TNameVerdict verdict = JudgeNameForItems(items, c.name, PathKind);
         EXPECT_EQ(verdict.Acceptable, c.acceptable) << testing::PrintToString(std::wstring(c.name));
         EXPECT_EQ(verdict.Reason, c.reason) << testing::PrintToString(std::wstring(c.name));
     }
 
-    EXPECT_EQ(JudgeNameForItems(SplitSelection({L"C:\\gone\\a"}), L"new", FolderExists).Reason,
+    EXPECT_EQ(JudgeNameForItems(SplitSelection({L"C:\\gone\\a"}), L"new", PathKind).Reason,
               L"作成先のフォルダーがありません");
     // Items that cannot move together refuse every name, at once.
     const TSelectedItems apart = SplitSelection({L"C:\\work\\docs", L"C:\\other\\y"});
     for (const wchar_t* name : {L"", L"new"}) {
-        const folder_tool::TNameVerdict verdict = JudgeNameForItems(apart, name, FolderExists);
+        const folder_tool::TNameVerdict verdict = JudgeNameForItems(apart, name, PathKind);
         EXPECT_FALSE(verdict.Acceptable);
         EXPECT_EQ(verdict.Reason, kNotOneFolder);
     }

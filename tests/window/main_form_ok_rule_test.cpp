@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "tests/support/drop_files.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/pump_messages.h"
 #include "tests/window/main_window.h"
 
@@ -89,6 +90,8 @@ TEST_F(MainWindow, LongNamesAndLongListsGetAnAnswer) {
     // The field keeps 256 code units of a longer paste.
     Paste(form.EditDir, std::wstring(300, L'n'));
     EXPECT_EQ(form.EditDir->Text(), std::wstring(256, L'n'));
+    EXPECT_FALSE(form.BtnOK->Enabled());  // one more than a name can have
+    Paste(form.EditDir, std::wstring(255, L'n'));
     EXPECT_TRUE(form.BtnOK->Enabled());
 
     SwitchMode();
@@ -177,6 +180,67 @@ TEST_F(MainWindow, ListSeesFoldersMadeAndRemovedOnDiskOnceTheChangeArrives) {
     EXPECT_TRUE(WindowShown());
     EXPECT_EQ(ShownReason(form), L"2 行目: 同じ名前のフォルダーがあります");
     EXPECT_EQ(SubFolders(target), std::vector<std::wstring>{L"b"});
+}
+
+TEST_F(MainWindow, OkFollowsTheDiskWhileNothingIsTyped) {
+    TMainForm& form = *form_;
+    const std::wstring target = scratch_.Path() + L"\\target";
+    ASSERT_TRUE(::CreateDirectoryW(target.c_str(), nullptr));
+    form.EditPath->SetText(target);
+    const auto okBecomes = [&](bool enabled) {
+        return test_support::PumpMessagesUntil([&] { return form.BtnOK->Enabled() == enabled; });
+    };
+    // Each mode in turn; every change on disk comes from outside, with no key.
+    for (const bool single : {true, false}) {
+        SCOPED_TRACE(single ? "single-name mode" : "multiple mode");
+        if (single)
+            Paste(form.EditDir, L"new");
+        else
+            Paste(form.MemoDir, L"a\r\nnew");
+        ASSERT_TRUE(form.BtnOK->Enabled());
+        ASSERT_TRUE(::CreateDirectoryW((target + L"\\new").c_str(), nullptr));
+        EXPECT_TRUE(okBecomes(false)) << "the typed folder made";
+        ASSERT_TRUE(::RemoveDirectoryW((target + L"\\new").c_str()));
+        EXPECT_TRUE(okBecomes(true)) << "the typed folder removed";
+        // As Explorer removes a folder: into the recycle bin, a renaming.
+        ASSERT_TRUE(::MoveFileW(target.c_str(), (target + L" gone").c_str()));
+        EXPECT_TRUE(okBecomes(false)) << "the target removed";
+        ASSERT_TRUE(::MoveFileW((target + L" gone").c_str(), target.c_str()));
+        EXPECT_TRUE(okBecomes(true)) << "the target back";
+        if (single) SwitchMode();
+    }
+}
+
+TEST_F(MainWindow, NamesTheDiskRefusesGetTheirReasonBeforeOk) {
+    TMainForm& form = *form_;
+    ASSERT_TRUE(test_support::WriteFileBytes(scratch_.Path() + L"\\memo.txt", "memo"));
+    const std::wstring longest(255, L'x');
+    const std::wstring tooLong = longest + L"y";
+    const std::wstring fileExists = L"同じ名前のファイルがあります";
+    const std::wstring levelTooLong = L"255 文字を超える名前は使えません";
+    const struct {
+        std::wstring name;
+        std::wstring reason;
+    } cases[] = {
+        {L"memo.txt", fileExists},
+        {L"memo.txt\\child", fileExists},
+        {L"old\\memo.txt", L""},
+        {tooLong, levelTooLong},
+        {longest, L""},
+    };
+    for (const bool single : {true, false}) {
+        SCOPED_TRACE(single ? "single-name mode" : "multiple mode");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name.size());
+            if (single)
+                Paste(form.EditDir, c.name);
+            else
+                Paste(form.MemoDir, L"a\r\n" + c.name);
+            EXPECT_EQ(form.BtnOK->Enabled(), c.reason.empty());
+            EXPECT_EQ(ShownReason(form), c.reason.empty() || single ? c.reason : L"2 行目: " + c.reason);
+        }
+        SwitchMode();
+    }
 }
 
 TEST_F(MainWindow, ReasonBalloonInSingleNameMode) {

@@ -92,7 +92,7 @@ TEST_F(MainWindow, OkNeverMakesAgainATargetThatHasGone) {
     }
 }
 
-// Twenty names of 300 characters that cannot be made: the box that names
+// Twenty names of 300 characters that the file system refuses: the box that names
 // them fits the screen, and each path still shows its start and its end.
 TEST_F(MainWindow, FailureBoxFitsTheScreenWithLongNames) {
     TMainForm& form = *form_;
@@ -101,7 +101,8 @@ TEST_F(MainWindow, FailureBoxFitsTheScreenWithLongNames) {
     std::vector<std::wstring> ends;
     for (int i = 0; i < 20; ++i) {
         ends.push_back(L"end" + std::to_wstring(i));
-        list += L"bad\"" + std::wstring(300, L'n') + ends.back() + L"\r\n";
+        // In two levels: no level may pass what the file system takes.
+        list += L"bad\"" + std::wstring(150, L'n') + L"\\" + std::wstring(150, L'n') + ends.back() + L"\r\n";
     }
     Paste(form.MemoDir, list);
     ASSERT_TRUE(form.BtnOK->Enabled());

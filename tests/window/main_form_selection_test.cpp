@@ -100,9 +100,10 @@ TEST_F(SelectionWindow, OpensOnTheItemsFolderAndSaysWhatMoves) {
 }
 
 TEST_F(SelectionWindow, ASelectedItemsNameIsRefusedWithItsReason) {
+    ASSERT_TRUE(test_support::WriteFileBytes(In(L"メモ 2.txt"), "memo"));
     TMainForm& form = Open({In(L"資料 A"), In(L"メモ 1.txt")});
     struct Step {
-        const wchar_t* name;
+        std::wstring name;
         const wchar_t* reason;
         bool okEnabled;
     };
@@ -114,13 +115,25 @@ TEST_F(SelectionWindow, ASelectedItemsNameIsRefusedWithItsReason) {
         {L"a:b", L"次の文字は使えません: :", false},
         {L"まとめ", L"", true},
         {L"old\\まとめ", L"", true},
+        {L"メモ 2.txt\\まとめ", L"同じ名前のファイルがあります", false},  // a file not selected
+        {std::wstring(256, L'x'), L"255 文字を超える名前は使えません", false},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(testing::PrintToString(std::wstring(step.name)));
+        SCOPED_TRACE(testing::PrintToString(step.name));
         Paste(form.EditDir, step.name);
         EXPECT_EQ(form.BtnOK->Enabled(), step.okEnabled);
         EXPECT_EQ(ShownReason(form), step.reason);
     }
+}
+
+TEST_F(SelectionWindow, OkFollowsTheDiskWhileNothingIsTyped) {
+    TMainForm& form = Open({In(L"資料 A"), In(L"メモ 1.txt")});
+    Paste(form.EditDir, L"まとめ");
+    ASSERT_TRUE(form.BtnOK->Enabled());
+    ASSERT_TRUE(::CreateDirectoryW(In(L"まとめ").c_str(), nullptr));
+    EXPECT_TRUE(test_support::PumpMessagesUntil([&] { return !form.BtnOK->Enabled(); }));
+    ASSERT_TRUE(::RemoveDirectoryW(In(L"まとめ").c_str()));
+    EXPECT_TRUE(test_support::PumpMessagesUntil([&] { return form.BtnOK->Enabled(); }));
 }
 
 TEST_F(SelectionWindow, ItemsOfTwoFoldersKeepOkDisabledAndMoveNothing) {

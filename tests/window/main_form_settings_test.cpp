@@ -60,7 +60,7 @@ protected:
     }
 
     void SetUp() override {
-        ::DeleteFileW(SettingsPath().c_str());
+        RemoveSettings();
         classlib::Application().OnException = [this](classlib::TObject*, const std::wstring& message) {
             errors_.push_back(message);
         };
@@ -69,7 +69,14 @@ protected:
     void TearDown() override {
         form_.reset();
         classlib::Application().OnException = nullptr;
+        RemoveSettings();
+    }
+
+    // Also a read-only file, or a folder in its place that a failed test left.
+    static void RemoveSettings() {
+        ::SetFileAttributesW(SettingsPath().c_str(), FILE_ATTRIBUTE_NORMAL);
         ::DeleteFileW(SettingsPath().c_str());
+        ::RemoveDirectoryW(SettingsPath().c_str());
     }
 
     static std::wstring SettingsPath() { return desktop_util::AppDataDir + L"ZOLT.ini"; }
@@ -247,6 +254,75 @@ TEST_F(MainWindowSettings, UnwritableFileAtCloseIsReportedOnceAndTheCloseGoesOn)
     EXPECT_NE(errors_[0].find(SettingsPath()), std::wstring::npos) << errors_[0].c_str();
     EXPECT_FALSE(WindowShown());
     EXPECT_EQ(ReadSettings(), std::optional<std::string>(stored));
+}
+
+// Signing out must not wait for a box: a write that fails while the session
+// ends is not shown, and the program still ends with the file as it was.
+TEST_F(MainWindowSettings, FailedWriteAtSessionEndShowsNoBox) {
+    const std::string stored = "[Window]\r\nTop=200\r\nLeft=300\r\nMostTop=0\r\n";
+    for (const bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read-only file" : "file held by another program");
+        WriteSettings(stored);
+        Open();
+        MoveTo(Window(), 310, 210);
+        {
+            classlib::UniqueFile held;
+            if (readOnly)
+                ASSERT_TRUE(::SetFileAttributesW(SettingsPath().c_str(), FILE_ATTRIBUTE_READONLY));
+            else
+                held = HoldSettings();
+            ::SendMessageW(Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        }
+        EXPECT_TRUE(errors_.empty());
+        EXPECT_TRUE(classlib::Application().Terminated());
+        EXPECT_EQ(ReadSettings(), std::optional<std::string>(stored));
+        // The session end asked the test's own loop to end.
+        MSG quit;
+        ::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        RemoveSettings();
+        form_.reset();
+    }
+}
+
+// A fault of the settings file is shown once in a run: the close that meets
+// the fault of the start again says nothing, while a new fault is shown.
+TEST_F(MainWindowSettings, SameSettingsFaultIsShownOncePerRun) {
+    struct Case {
+        const char* what;
+        void (*atStart)();
+        void (*beforeClose)();
+        std::size_t boxes;
+    };
+    const auto folderInTheWay = [] { ASSERT_TRUE(::CreateDirectoryW(SettingsPath().c_str(), nullptr)); };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        {"a folder named ZOLT.ini", folderInTheWay, nothing, 1},
+        {"a file over 16 MB", [] { WriteSettings(std::string(16 * 1024 * 1024 + 1, 'x')); }, nothing, 1},
+        {"a folder at the start, a read-only file at the close", folderInTheWay,
+         [] {
+             ASSERT_TRUE(::RemoveDirectoryW(SettingsPath().c_str()));
+             WriteSettings("[Window]\r\nTop=1\r\n");
+             ASSERT_TRUE(::SetFileAttributesW(SettingsPath().c_str(), FILE_ATTRIBUTE_READONLY));
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors_.clear();
+        c.atStart();
+        Open();
+        ASSERT_EQ(errors_.size(), 1u);
+        EXPECT_NE(errors_[0].find(SettingsPath()), std::wstring::npos) << errors_[0].c_str();
+        c.beforeClose();
+        form_->Close();
+        EXPECT_FALSE(WindowShown());
+        ASSERT_EQ(errors_.size(), c.boxes);
+        if (c.boxes == 2) {
+            EXPECT_NE(errors_[1], errors_[0]);
+        }
+        form_.reset();
+        RemoveSettings();
+    }
 }
 
 }  // namespace

@@ -169,7 +169,12 @@ TEST(UiLanguage, MainWindow) {
 
 TEST(UiLanguage, ReasonsWhyOkIsDisabled) {
     const auto existsBut = [](std::wstring_view missing) {
-        return [missing](const std::wstring& path) { return path != missing; };
+        return [missing](const std::wstring& path) {
+            return path != missing ? folder_tool::TPathKind::Folder : folder_tool::TPathKind::Missing;
+        };
+    };
+    const auto fileAt = [](const std::wstring& path) {
+        return path == L"C:\\t" ? folder_tool::TPathKind::Folder : folder_tool::TPathKind::File;
     };
     struct Case {
         folder_tool::TNameVerdict verdict;
@@ -188,6 +193,10 @@ TEST(UiLanguage, ReasonsWhyOkIsDisabled) {
          {L"名前の先頭に \\ は使えません", L"A name cannot start with \\"}},
         {folder_tool::JudgeSingleName(L"C:\\t", L"  ", existsBut(L"")),
          {L"空白だけの名前は使えません", L"A name cannot be only spaces"}},
+        {folder_tool::JudgeSingleName(L"C:\\t", std::wstring(256, L'x'), existsBut(L"")),
+         {L"255 文字を超える名前は使えません", L"A name cannot be longer than 255 characters"}},
+        {folder_tool::JudgeSingleName(L"C:\\t", L"x", fileAt),
+         {L"同じ名前のファイルがあります", L"A file with this name already exists"}},
         {folder_tool::JudgeNameList(L"C:\\t", L"a\r\n\r\nb", existsBut(L"C:\\t\\a")),
          {L"2 行目: 空の行です", L"Line 2: The line is empty"}},
     };
@@ -251,7 +260,7 @@ TEST(UiLanguage, SelectedItems) {
     EXPECT_EQ(folder_tool::MoveSummary(folder_tool::SplitSelection({L"C:\\t\\a"})),
               (Said{L"a を移動します", L"Moves a"}.Expected()));
 
-    const auto exists = [](const std::wstring&) { return true; };
+    const auto exists = [](const std::wstring&) { return folder_tool::TPathKind::Folder; };
     const folder_tool::TSelectedItems items = folder_tool::SplitSelection({L"C:\\t\\a"});
     EXPECT_EQ(folder_tool::JudgeNameForItems(items, L"a", exists).Reason,
               (Said{L"選択した項目と同じ名前は使えません", L"A selected item already has this name"}.Expected()));
