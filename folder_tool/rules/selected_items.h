@@ -38,8 +38,9 @@ std::wstring MoveSummary(const TSelectedItems& items);
 // The name field's verdict: the rules of single-name mode in the items'
 // folder, and a first level that is not a selected item's own name (a
 // folder cannot go into itself, a file holds the name): the first level
-// below the items' folder once the name's "." and ".." steps are taken. A problem of the
-// items refuses every name, an empty one included, so that it shows at once.
+// below the items' folder once the name's "." and ".." steps are taken. A
+// problem of the items refuses every name, an empty one included, so that it
+// shows at once.
 TNameVerdict JudgeNameForItems(const TSelectedItems& items, std::wstring_view name, const PathKindFn& pathKind);
 
 struct TItemMove {
