@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/attribute_loop.h"
 #include "bench/desktop_keeper.h"
 #include "bench/name_lists.h"
 #include "bench/timing.h"
@@ -129,13 +130,9 @@ Row EvaluationFigure(int pairs, const std::vector<std::wstring>& names) {
         return seconds;
     };
     const auto limit = [&] {
-        int found = 0;
-        const double start = NowSeconds();
-        for (const std::wstring& path : paths)
-            if (::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) ++found;
-        const double seconds = NowSeconds() - start;
-        Expect(found == 0, "a new name already exists");
-        return seconds;
+        const AttributeLoop loop = TimeAttributeLoop(paths);
+        Expect(loop.found == 0, "a new name already exists");
+        return loop.seconds;
     };
     const PairedTimes times = RunAlternating(pairs, tool, limit);
     return RatioRow("Whole judgement of a 10,000-line list (as OK runs it) vs GetFileAttributesW loop",

@@ -1,5 +1,5 @@
 // Measures ZOLT's paths side by side with the limits of the machine and
-// prints one Markdown table. Usage: zolt_bench [pairs [startup|breakdown|folders|typing|hook|menu]]
+// prints one Markdown table. Usage: zolt_bench [pairs [startup|breakdown|folders|drops|typing|hook|menu]]
 // With ZOLT_BENCH_RAW set, each pair's times go to stderr, to judge the noise,
 // and the start-up breakdown also lists every timed call.
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/drop_figures.h"
 #include "bench/folder_figures.h"
 #include "bench/hook_figure.h"
 #include "bench/menu_figures.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     const int pairs = argc > 1 ? std::atoi(argv[1]) : kDefaultPairs;
     const char* only = argc > 2 ? argv[2] : nullptr;
     if (pairs < 1) {
-        std::fprintf(stderr, "usage: zolt_bench [pairs [startup|breakdown|folders|typing|hook|menu]]\n");
+        std::fprintf(stderr, "usage: zolt_bench [pairs [startup|breakdown|folders|drops|typing|hook|menu]]\n");
         return 2;
     }
     const auto wanted = [only](const char* group) { return only == nullptr || std::strcmp(only, group) == 0; };
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     if (wanted("startup")) rows = bench::StartupFigures(pairs);
     if (wanted("folders"))
         for (bench::Row& row : bench::FolderFigures(pairs)) rows.push_back(std::move(row));
+    if (wanted("drops"))
+        for (bench::Row& row : bench::DropFigures(pairs)) rows.push_back(std::move(row));
     if (wanted("typing"))
         for (bench::Row& row : bench::TypingFigures(pairs)) rows.push_back(std::move(row));
     if (wanted("hook")) rows.push_back(bench::HookFigure(pairs));

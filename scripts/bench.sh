@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both targets, runs the benchmark headless
 # under Wine and prints its table, followed by the sizes of the shipped
-# programs. Usage: bash scripts/bench.sh [pairs [startup|breakdown|folders|typing|hook|menu]]
+# programs. Usage: bash scripts/bench.sh [pairs [startup|breakdown|folders|drops|typing|hook|menu]]
 # (7 pairs per figure by default; a group name runs only those figures).
 # Variables: BUILD_ROOT (default <repo>/build); ZOLT_BENCH_RAW=1 also prints
 # each pair's times.

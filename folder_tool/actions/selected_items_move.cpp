@@ -13,11 +13,15 @@ namespace folder_tool {
 namespace {
 
 bool IsFolder(const std::wstring& path) {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    const DWORD attributes = ::GetFileAttributesW(classlib::FileCallPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace
+
+// Without MOVEFILE_COPY_ALLOWED an item is renamed or stays: nothing is
+// copied halfway. Without MOVEFILE_REPLACE_EXISTING nothing is overwritten.
+bool MoveItem(const std::wstring& from, const std::wstring& to) { return ::MoveFileExW(from.c_str(), to.c_str(), 0); }
 
 TSelectedItemsMove::TSelectedItemsMove(const std::vector<std::wstring>& paths) : items_(SplitSelection(paths)) {}
 
@@ -25,7 +29,7 @@ TNameVerdict TSelectedItemsMove::Judge(std::wstring_view name) const {
     return JudgeNameForItems(items_, name, classlib::PathKindOf);
 }
 
-TMoveOutcome TSelectedItemsMove::Run(std::wstring_view name) const {
+TMoveOutcome TSelectedItemsMove::Run(std::wstring_view name, const MoveItemFn& moveItem) const {
     TMoveOutcome outcome;
     outcome.Verdict = Judge(name);
     if (!outcome.Verdict.Acceptable) return outcome;
@@ -41,13 +45,11 @@ TMoveOutcome TSelectedItemsMove::Run(std::wstring_view name) const {
     outcome.NewFolderName = notices.FirstNameInTarget();
     if (!made) return outcome;
 
-    // Without MOVEFILE_COPY_ALLOWED an item is renamed or stays: nothing is
-    // copied halfway. Without MOVEFILE_REPLACE_EXISTING nothing is overwritten.
     const std::wstring newFolder = classlib::ExpandFileName(NewFolderPath(items_, name));
     std::vector<TMovedItem> moved;
     for (const TItemMove& move : MovePlan(items_, newFolder)) {
         const bool isFolder = IsFolder(move.From);
-        if (::MoveFileExW(move.From.c_str(), move.To.c_str(), 0))
+        if (moveItem(classlib::FileCallPath(move.From), classlib::FileCallPath(move.To)))
             moved.push_back({move.From, move.To, isFolder});
         else
             outcome.NotMoved.push_back(move.From);

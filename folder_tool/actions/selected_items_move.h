@@ -1,6 +1,7 @@
 #pragma once
 // What OK does with the selected items: makes the new folder beside them
 // and moves each one into it, on the same volume, overwriting nothing.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,11 @@ struct TMoveOutcome {
     std::vector<std::wstring> NotMoved;
 };
 
+// Moves one item on its volume, overwriting nothing. The paths come as the
+// file calls receive them (classlib::FileCallPath).
+bool MoveItem(const std::wstring& from, const std::wstring& to);
+using MoveItemFn = std::function<bool(const std::wstring& from, const std::wstring& to)>;
+
 class TSelectedItemsMove {
 public:
     explicit TSelectedItemsMove(const std::vector<std::wstring>& paths);
@@ -35,8 +41,10 @@ public:
     // Judges the name afresh, makes the folder with its missing levels and
     // moves every item into its deepest level. An item that cannot move
     // stays where it is; a folder that cannot be made moves nothing. The
-    // shell hears of the new folders and of every item moved.
-    TMoveOutcome Run(std::wstring_view name) const;
+    // shell hears of the new folders and of every item moved. A path of any
+    // length moves: the calls get the long form, the outcome and the shell
+    // the ordinary one.
+    TMoveOutcome Run(std::wstring_view name, const MoveItemFn& moveItem = MoveItem) const;
 
 private:
     TSelectedItems items_;

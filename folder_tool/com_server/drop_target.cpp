@@ -31,15 +31,20 @@ HRESULT TSelectedItemsDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD* 
     OfferCopy(effect);
     // One selection per program; the window opens once this call has returned.
     if (dropped_) return S_OK;
+    // Whatever the answer, the drop has arrived: without paths the server
+    // ends, and no window opens on nothing.
+    dropped_ = true;
+    if (data == nullptr) return E_INVALIDARG;
     try {
-        if (data != nullptr) paths_ = DroppedPaths(*data);
+        const HRESULT result = DroppedPaths(*data, paths_);
+        if (FAILED(result)) paths_.clear();
+        return result;
     } catch (...) {
         // Out of memory for the list: nothing arrived, and no exception may
         // leave a COM call.
         paths_.clear();
+        return E_OUTOFMEMORY;
     }
-    dropped_ = true;
-    return S_OK;
 }
 
 }  // namespace folder_tool

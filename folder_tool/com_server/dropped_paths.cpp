@@ -1,11 +1,15 @@
 #include "folder_tool/com_server/dropped_paths.h"
 
-#include <shellapi.h>
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <cstdint>
+#include <string_view>
+
 #include "classlib/system/com_ptr.h"
+#include "classlib/system/text_encoding.h"
 #include "classlib/system/unique_handle.h"
+#include "folder_tool/rules/dropped_blocks.h"
 
 namespace folder_tool {
 
@@ -19,35 +23,49 @@ bool GetGlobal(IDataObject& data, CLIPFORMAT format, StorageMedium& medium) {
            medium.get().hGlobal != nullptr;
 }
 
-std::vector<std::wstring> FileListPaths(HGLOBAL list) {
-    // The medium owns the list: it is released, not finished.
-    const auto drop = static_cast<HDROP>(list);
-    std::vector<std::wstring> paths(::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0));
-    for (UINT i = 0; i < paths.size(); ++i) {
-        std::wstring& path = paths[i];
-        path.resize(::DragQueryFileW(drop, i, nullptr, 0));
-        // The call writes the null after the name: the string has room for it.
-        ::DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size() + 1));
+// The block's bytes, read by the pure readers within its size.
+class LockedBlock {
+public:
+    explicit LockedBlock(HGLOBAL block)
+        : size_(::GlobalSize(block)),
+          bytes_(static_cast<const std::uint8_t*>(::GlobalLock(block))),
+          locked_(bytes_ != nullptr ? block : nullptr) {}
+
+    const std::uint8_t* Bytes() const { return bytes_; }
+    // A block that cannot be locked has nothing to read.
+    SIZE_T Size() const { return bytes_ == nullptr ? 0 : size_; }
+
+private:
+    SIZE_T size_;
+    const std::uint8_t* bytes_;
+    classlib::UniqueGlobalLock locked_;
+};
+
+// The whole list in one pass: asking for each name by its index would walk
+// the list from its start every time.
+HRESULT FileListPaths(HGLOBAL list, std::vector<std::wstring>& paths) {
+    const LockedBlock block(list);
+    const std::optional<TFileListNames> names = ReadFileList(block.Bytes(), block.Size());
+    if (!names || names->Names.empty()) return E_INVALIDARG;
+    paths.reserve(names->Names.size());
+    for (const TFileListNames::TSpan& name : names->Names) {
+        if (names->Wide)
+            paths.push_back(WideName(block.Bytes(), name));
+        else
+            paths.push_back(classlib::DecodeCodePage(
+                std::string_view(reinterpret_cast<const char*>(block.Bytes() + name.Offset), name.Units), CP_ACP));
     }
-    return paths;
+    return S_OK;
 }
 
-// A CIDA: the number of items, then the offsets of the folder's ID list and
-// of each item's ID list relative to that folder, all within the block.
-std::vector<std::wstring> IdListPaths(HGLOBAL list) {
-    std::vector<std::wstring> paths;
-    const SIZE_T size = ::GlobalSize(list);
-    const auto* bytes = static_cast<const BYTE*>(::GlobalLock(list));
-    if (bytes == nullptr) return paths;
-    const classlib::UniqueGlobalLock locked(list);
-    const auto* ida = reinterpret_cast<const CIDA*>(bytes);
-    if (size < sizeof(UINT) || (size - sizeof(UINT)) / sizeof(UINT) < static_cast<SIZE_T>(ida->cidl) + 1) return paths;
-    for (UINT i = 0; i <= ida->cidl; ++i) {
-        if (ida->aoffset[i] >= size) return paths;
-    }
-    const auto folder = reinterpret_cast<PCIDLIST_ABSOLUTE>(bytes + ida->aoffset[0]);
-    for (UINT i = 1; i <= ida->cidl; ++i) {
-        const auto item = reinterpret_cast<PCUIDLIST_RELATIVE>(bytes + ida->aoffset[i]);
+HRESULT IdListPaths(HGLOBAL list, std::vector<std::wstring>& paths) {
+    const LockedBlock block(list);
+    const std::optional<TIdListOffsets> offsets = ReadIdListOffsets(block.Bytes(), block.Size());
+    if (!offsets || offsets->Items.empty()) return E_INVALIDARG;
+    paths.reserve(offsets->Items.size());
+    const auto folder = reinterpret_cast<PCIDLIST_ABSOLUTE>(block.Bytes() + offsets->Folder);
+    for (const std::size_t offset : offsets->Items) {
+        const auto item = reinterpret_cast<PCUIDLIST_RELATIVE>(block.Bytes() + offset);
         const classlib::UniquePidl full(::ILCombine(folder, item));
         classlib::UniqueCoTaskString path;
         if (full && SUCCEEDED(::SHGetNameFromIDList(full.get(), SIGDN_FILESYSPATH, path.put())))
@@ -55,17 +73,18 @@ std::vector<std::wstring> IdListPaths(HGLOBAL list) {
         else
             paths.emplace_back();
     }
-    return paths;
+    return S_OK;
 }
 
 }  // namespace
 
-std::vector<std::wstring> DroppedPaths(IDataObject& data) {
+HRESULT DroppedPaths(IDataObject& data, std::vector<std::wstring>& paths) {
+    paths.clear();
     StorageMedium medium;
-    if (GetGlobal(data, CF_HDROP, medium)) return FileListPaths(medium.get().hGlobal);
+    if (GetGlobal(data, CF_HDROP, medium)) return FileListPaths(medium.get().hGlobal, paths);
     const auto idList = static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(CFSTR_SHELLIDLIST));
-    if (idList != 0 && GetGlobal(data, idList, medium)) return IdListPaths(medium.get().hGlobal);
-    return {};
+    if (idList != 0 && GetGlobal(data, idList, medium)) return IdListPaths(medium.get().hGlobal, paths);
+    return DV_E_FORMATETC;
 }
 
 }  // namespace folder_tool

@@ -1,5 +1,7 @@
 #include "folder_tool/rules/selected_items.h"
 
+#include <algorithm>
+
 #include "classlib/system/program_text.h"
 #include "classlib/system/same_text.h"
 #include "classlib/text/path_arithmetic.h"
@@ -17,13 +19,46 @@ std::wstring_view StoredName(std::wstring_view name) {
     return end == std::wstring_view::npos ? std::wstring_view{} : name.substr(0, end + 1);
 }
 
-bool IsSelectedName(const std::vector<std::wstring>& names, std::wstring_view name) {
+bool IsSelectedName(const TSelectedItems& items, std::wstring_view name) {
     const std::wstring_view stored = StoredName(name);
-    if (stored.empty()) return false;
-    for (const std::wstring& selected : names) {
-        if (classlib::SameTextIgnoringCase(StoredName(selected), stored)) return true;
+    return !stored.empty() && items.StoredNames.find(stored) != items.StoredNames.end();
+}
+
+// The levels of a path after its root.
+std::vector<std::wstring_view> Levels(std::wstring_view path) {
+    std::vector<std::wstring_view> levels;
+    for (size_t start = 0; start < path.size();) {
+        const size_t end = std::min(path.find(L'\\', start), path.size());
+        if (end > start) levels.push_back(path.substr(start, end - start));
+        start = end + 1;
     }
-    return false;
+    return levels;
+}
+
+// The level of the items' folder that a name makes its way into, once its
+// "." and ".." steps are taken as the file system takes them (never above
+// the root, each level without its trailing dots and spaces); empty when
+// the name ends outside that folder or in it.
+std::wstring_view FirstLevelBelow(std::wstring_view parent, std::wstring_view name) {
+    const size_t root = classlib::RootLength(parent);
+    const std::vector<std::wstring_view> parentLevels = Levels(parent.substr(root));
+    std::vector<std::wstring_view> levels = parentLevels;
+    size_t lowest = levels.size();
+    for (const std::wstring_view level : Levels(name)) {
+        if (level == L".") continue;
+        if (level == L"..") {
+            if (!levels.empty()) levels.pop_back();
+            lowest = std::min(lowest, levels.size());
+            continue;
+        }
+        levels.push_back(StoredName(level));
+    }
+    const size_t depth = parentLevels.size();
+    if (levels.size() <= depth) return {};
+    for (size_t i = lowest; i < depth; ++i) {
+        if (!classlib::SameTextIgnoringCase(StoredName(levels[i]), StoredName(parentLevels[i]))) return {};
+    }
+    return levels[depth];
 }
 
 }  // namespace
@@ -46,7 +81,8 @@ TSelectedItems SplitSelection(const std::vector<std::wstring>& paths) {
         } else if (!IsSameFolder(items.Parent, parent) && items.Problem.empty()) {
             items.Problem = classlib::UiText(IDS_ZOLT_ITEMS_APART);
         }
-        items.Names.emplace_back(path.substr(cut + 1));
+        const std::wstring_view name = path.substr(cut + 1);
+        if (items.StoredNames.emplace(StoredName(name)).second) items.Names.emplace_back(name);
     }
     return items;
 }
@@ -58,7 +94,7 @@ std::wstring MoveSummary(const TSelectedItems& items) {
 
 TNameVerdict JudgeNameForItems(const TSelectedItems& items, std::wstring_view name, const PathKindFn& pathKind) {
     if (!items.Problem.empty()) return {false, items.Problem};
-    if (!name.empty() && IsValidFolderName(name) && IsSelectedName(items.Names, name.substr(0, name.find(L'\\'))))
+    if (!name.empty() && IsValidFolderName(name) && IsSelectedName(items, FirstLevelBelow(items.Parent, name)))
         return {false, classlib::UiText(IDS_ZOLT_SELECTED_NAME)};
     return JudgeSingleName(items.Parent, name, pathKind);
 }

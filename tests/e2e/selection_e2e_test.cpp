@@ -6,6 +6,7 @@
 #include <objbase.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -270,6 +271,56 @@ TEST_F(SelectionCommand, AStartByComWithoutADropEndsUnseen) {
         kTimeoutMs);
     EXPECT_EQ(served.WaitForExit(0), std::optional<DWORD>(0));
     EXPECT_FALSE(shown);
+}
+
+// A malformed or empty block of either format: Drop answers an error, and
+// the server ends without a window.
+TEST_F(SelectionCommand, AMalformedOrEmptyDropAnswersAnErrorAndOpensNoWindow) {
+    const std::vector<std::wstring> paths = Paths(MakeItems(2));
+    std::vector<BYTE> farNames = FileListBytes(paths);
+    const UINT pastTheEnd = 0x7FFFFFF0;
+    std::memcpy(farNames.data(), &pastTheEnd, sizeof(pastTheEnd));
+    std::vector<BYTE> folderAtLastByte = IdListBytes(paths);
+    const auto last = static_cast<UINT>(folderAtLastByte.size() - 1);
+    std::memcpy(folderAtLastByte.data() + sizeof(UINT), &last, sizeof(last));
+    const std::pair<ItemsDataObject::Formats, std::vector<BYTE>> drops[] = {
+        {ItemsDataObject::kFileList, farNames},
+        {ItemsDataObject::kFileList, FileListBytes({})},
+        {ItemsDataObject::kIdList, folderAtLastByte},
+    };
+    for (const auto& [format, bytes] : drops) {
+        SCOPED_TRACE(bytes.size());
+        const ComPtr<ItemsDataObject> data = classlib::MakeComObject<ItemsDataObject>(format, bytes);
+        ASSERT_TRUE(data);
+        std::optional<Process> served;
+        EXPECT_TRUE(FAILED(DropDataOnSelectionClass(*data.get(), &served)));
+        ASSERT_TRUE(served);
+        bool shown = false;
+        PumpMessagesUntil(
+            [&] {
+                shown = shown || FindTopWindow(served->Id(), nullptr) != nullptr;
+                return served->WaitForExit(0).has_value();
+            },
+            kTimeoutMs);
+        EXPECT_EQ(served->WaitForExit(0), std::optional<DWORD>(0));
+        EXPECT_FALSE(shown);
+    }
+}
+
+// One item handed over three times, once in other case: it moves, and no
+// box names it as left behind.
+TEST_F(SelectionCommand, TheSameItemHandedOverAgainMovesOnce) {
+    ASSERT_TRUE(WriteFileBytes(In(L"a.txt"), "a"));
+    const auto before = Tree(parent_);
+    DropOnSelectionClass({In(L"a.txt"), In(L"a.txt"), In(L"A.TXT")});
+    const ZoltWindow zolt = WaitForZolt();
+    ASSERT_NE(zolt.name, nullptr);
+    EXPECT_EQ(WindowText(zolt.items), L"a.txt を移動します");
+
+    Type(zolt, L"まとめ");
+    ::PostMessageW(zolt.name, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_EQ(Tree(parent_), Moved(before, {L"a.txt"}, L"まとめ"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include <cstring>
+#include <utility>
 
 #include "classlib/system/unique_handle.h"
 #include "tests/support/drop_files.h"
@@ -24,6 +25,12 @@ void Append(std::vector<BYTE>& bytes, const void* data, size_t size) {
     bytes.insert(bytes.end(), first, first + size);
 }
 
+CLIPFORMAT IdListFormat() { return static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(CFSTR_SHELLIDLIST)); }
+
+}  // namespace
+
+std::vector<BYTE> FileListBytes(const std::vector<std::wstring>& paths) { return GlobalBytes(MakeDrop(paths, {0, 0})); }
+
 // A CIDA: the count, the offsets, the folder's absolute ID list, then each
 // item's last ID, relative to that folder.
 std::vector<BYTE> IdListBytes(const std::vector<std::wstring>& paths) {
@@ -32,29 +39,29 @@ std::vector<BYTE> IdListBytes(const std::vector<std::wstring>& paths) {
     lists.emplace_back(::ILCreateFromPathW(first.substr(0, first.find_last_of(L'\\')).c_str()));
     for (const std::wstring& path : paths) lists.emplace_back(::ILCreateFromPathW(path.c_str()));
     const auto count = static_cast<UINT>(paths.size());
-    std::vector<UINT> offsets;
+    // The count, then the offsets.
+    std::vector<UINT> header{count};
     std::vector<BYTE> listBytes;
     UINT offset = static_cast<UINT>(sizeof(UINT) * (count + 2));
     for (size_t i = 0; i < lists.size(); ++i) {
         const ITEMIDLIST* list = i == 0 ? lists[i].get() : ::ILFindLastID(lists[i].get());
         const UINT size = ::ILGetSize(list);
-        offsets.push_back(offset + static_cast<UINT>(listBytes.size()));
+        header.push_back(offset + static_cast<UINT>(listBytes.size()));
         Append(listBytes, list, size);
     }
-    std::vector<BYTE> bytes;
-    Append(bytes, &count, sizeof(count));
-    Append(bytes, offsets.data(), offsets.size() * sizeof(UINT));
+    std::vector<BYTE> bytes(header.size() * sizeof(UINT));
+    std::memcpy(bytes.data(), header.data(), bytes.size());
     bytes.insert(bytes.end(), listBytes.begin(), listBytes.end());
     return bytes;
 }
 
-CLIPFORMAT IdListFormat() { return static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(CFSTR_SHELLIDLIST)); }
-
-}  // namespace
-
 ItemsDataObject::ItemsDataObject(const std::vector<std::wstring>& paths, int formats) {
-    if (formats & kFileList) fileList_ = GlobalBytes(MakeDrop(paths, {0, 0}));
+    if (formats & kFileList) fileList_ = FileListBytes(paths);
     if ((formats & kIdList) && !paths.empty()) idList_ = IdListBytes(paths);
+}
+
+ItemsDataObject::ItemsDataObject(Formats format, std::vector<BYTE> bytes) {
+    (format == kFileList ? fileList_ : idList_) = std::move(bytes);
 }
 
 const std::vector<BYTE>* ItemsDataObject::Bytes(const FORMATETC& format) const {

@@ -13,12 +13,20 @@
 
 namespace test_support {
 
+// The blocks of both formats as Explorer makes them, for tests to spoil:
+// a DROPFILES block with wide names, and a CIDA of items that exist and
+// share one folder.
+std::vector<BYTE> FileListBytes(const std::vector<std::wstring>& paths);
+std::vector<BYTE> IdListBytes(const std::vector<std::wstring>& paths);
+
 class ItemsDataObject final : public classlib::ComObject<IDataObject> {
 public:
     enum Formats { kFileList = 1, kIdList = 2 };
 
     // The ID list needs items that exist and share one folder.
     ItemsDataObject(const std::vector<std::wstring>& paths, int formats);
+    // One format, offered with exactly these bytes, however malformed.
+    ItemsDataObject(Formats format, std::vector<BYTE> bytes);
 
     HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override;
     HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC* format, STGMEDIUM* medium) override;

@@ -18,19 +18,36 @@ RegisteredSetup::RegisteredSetup()
 
 RegisteredSetup::~RegisteredSetup() { static_cast<void>(setup_tool::UnregisterContextMenu(HKEY_CLASSES_ROOT)); }
 
-void DropOnSelectionClass(const std::vector<std::wstring>& paths, int formats) {
+HRESULT DropDataOnSelectionClass(IDataObject& data, std::optional<Process>* server) {
     classlib::ComPtr<IDropTarget> target;
-    ASSERT_EQ(::CoCreateInstance(product::kSelectionClassId, nullptr, CLSCTX_LOCAL_SERVER, IID_PPV_ARGS(target.put())),
-              S_OK);
-    const classlib::ComPtr<ItemsDataObject> data = classlib::MakeComObject<ItemsDataObject>(paths, formats);
-    ASSERT_TRUE(data);
+    const HRESULT created =
+        ::CoCreateInstance(product::kSelectionClassId, nullptr, CLSCTX_LOCAL_SERVER, IID_PPV_ARGS(target.put()));
+    if (created != S_OK) {
+        ADD_FAILURE() << "CoCreateInstance: " << std::hex << created;
+        return E_FAIL;
+    }
+    if (server != nullptr) {
+        const std::vector<DWORD> ids = ZoltProcesses();
+        if (ids.size() != 1) {
+            ADD_FAILURE() << ids.size() << " ZOLT.exe running";
+            return E_FAIL;
+        }
+        server->emplace(ids[0]);
+    }
     const DWORD offered = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
     DWORD effect = offered;
-    EXPECT_EQ(target->DragEnter(data.get(), MK_LBUTTON, {0, 0}, &effect), S_OK);
+    EXPECT_EQ(target->DragEnter(&data, MK_LBUTTON, {0, 0}, &effect), S_OK);
     effect = offered;
-    EXPECT_EQ(target->Drop(data.get(), MK_LBUTTON, {0, 0}, &effect), S_OK);
+    const HRESULT dropped = target->Drop(&data, MK_LBUTTON, {0, 0}, &effect);
     // A "move" would have the source delete its items.
     EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_COPY));
+    return dropped;
+}
+
+void DropOnSelectionClass(const std::vector<std::wstring>& paths, int formats) {
+    const classlib::ComPtr<ItemsDataObject> data = classlib::MakeComObject<ItemsDataObject>(paths, formats);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(DropDataOnSelectionClass(*data.get()), S_OK);
 }
 
 std::vector<DWORD> ZoltProcesses() {

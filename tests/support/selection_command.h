@@ -36,6 +36,12 @@ private:
 // The calling thread must be in a single-threaded apartment.
 void DropOnSelectionClass(const std::vector<std::wstring>& paths, int formats = ItemsDataObject::kFileList);
 
+// The same with any data object: what Drop answered, or E_FAIL (and a failed
+// test) when the class could not be had. `server`, when given, receives the
+// ZOLT.exe that COM started, opened before the drop, so that it can be
+// watched even when it ends at once.
+HRESULT DropDataOnSelectionClass(IDataObject& data, std::optional<Process>* server = nullptr);
+
 // Every ZOLT.exe running now.
 std::vector<DWORD> ZoltProcesses();
 

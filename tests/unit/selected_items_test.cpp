@@ -45,6 +45,12 @@ TEST(SplitSelection, GivesTheItemsFolderAndNamesOrWhyTheyCannotMoveTogether) {
         {{L"x.txt"}, L"", {}, kNotMovable},
         {{L"C:x.txt"}, L"", {}, kNotMovable},
         {{L"C:\\a\\x", L""}, L"C:\\a", {L"x"}, kNotMovable},  // an item outside the file system
+        // The same item again, in any case: once, as first spelled, in its first place.
+        {{L"C:\\w\\a.txt", L"C:\\w\\b", L"C:\\w\\a.txt", L"C:\\w\\A.TXT", L"C:\\w\\B\\"},
+         L"C:\\w",
+         {L"a.txt", L"b"},
+         L""},
+        {{L"C:\\w\\Ä", L"C:\\w\\ä"}, L"C:\\w", {L"Ä"}, L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.paths));
@@ -88,6 +94,14 @@ TEST(JudgeNameForItems, RefusesASelectedItemsNameOnTopOfTheRulesOfOneName) {
         {L"x.txt", false, kSelectedName},        // a file holds the name
         {L"x.txt. ", false, kSelectedName},      // stored without trailing dots and spaces
         {L"new\\docs", true, L""},
+        // The level of the items' folder that the name resolves into.
+        {L"x\\..\\docs\\sub", false, kSelectedName},
+        {L".\\docs\\sub", false, kSelectedName},
+        {L"new\\.\\..\\..\\work\\docs", false, kSelectedName},
+        {L"..\\WORK.\\x.txt", false, kSelectedName},
+        {L"docs\\..\\new", true, L""},
+        {L"..\\docs", true, L""},  // beside the target: not an item
+        {L"..\\..\\..\\docs", true, L""},
         {L"docs:", false, L"次の文字は使えません: :"},  // the rules first
         {L"old", false, L"同じ名前のフォルダーがあります"},
         {L"old\\x.txt", true, L""},
