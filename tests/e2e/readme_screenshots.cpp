@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,9 +87,10 @@ bool SaveWindowPicture(HWND window, const std::wstring& file) {
     header.bfType = 0x4D42;  // "BM"
     header.bfOffBits = sizeof(header) + sizeof(info);
     header.bfSize = static_cast<DWORD>(header.bfOffBits + pixels.size());
-    std::vector<char> bytes(reinterpret_cast<const char*>(&header), reinterpret_cast<const char*>(&header + 1));
-    bytes.insert(bytes.end(), reinterpret_cast<const char*>(&info), reinterpret_cast<const char*>(&info + 1));
-    bytes.insert(bytes.end(), pixels.begin(), pixels.end());
+    std::vector<char> bytes(header.bfSize);
+    std::memcpy(bytes.data(), &header, sizeof(header));
+    std::memcpy(bytes.data() + sizeof(header), &info, sizeof(info));
+    std::memcpy(bytes.data() + header.bfOffBits, pixels.data(), pixels.size());
     classlib::UniqueFile out(
         ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
