@@ -178,9 +178,9 @@ class Package(unittest.TestCase):
 
 
 def packer():
-    spec = importlib.util.spec_from_file_location("pack_msix", os.path.join(REPO, "scripts", "pack-msix.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    source = importlib.util.spec_from_file_location("pack_msix", os.path.join(REPO, "scripts", "pack-msix.py"))
+    module = importlib.util.module_from_spec(source)
+    source.loader.exec_module(module)
     return module
 
 

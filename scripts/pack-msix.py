@@ -108,9 +108,9 @@ def manifest(template, product, version, publisher):
 def icon_picture():
     """ZOLT.exe's picture, as scripts/make-icons.py draws it on a 32-unit grid."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-icons.py")
-    spec = importlib.util.spec_from_file_location("make_icons", path)
-    icons = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(icons)
+    source = importlib.util.spec_from_file_location("make_icons", path)
+    icons = importlib.util.module_from_spec(source)
+    source.loader.exec_module(icons)
     return icons.PALETTE, icons.layered(icons.folder, icons.plus)
 
 
