@@ -10,15 +10,16 @@ Usage: check-package.py <ZOLT.msix> <ZOLT.cer>
 """
 import base64
 import hashlib
-import importlib.util
 import io
 import os
 import re
+import runpy
 import shutil
 import struct
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 import xml.etree.ElementTree as ElementTree
 import zipfile
@@ -178,10 +179,8 @@ class Package(unittest.TestCase):
 
 
 def packer():
-    source = importlib.util.spec_from_file_location("pack_msix", os.path.join(REPO, "scripts", "pack-msix.py"))
-    module = importlib.util.module_from_spec(source)
-    source.loader.exec_module(module)
-    return module
+    # Run as a module, not as the command: its functions, without packing anything.
+    return types.SimpleNamespace(**runpy.run_path(os.path.join(REPO, "scripts", "pack-msix.py")))
 
 
 class Packer(unittest.TestCase):

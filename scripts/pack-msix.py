@@ -15,9 +15,9 @@ Usage: pack-msix.py <template> <product folder> <version> <certificate.pem> <out
 """
 import base64
 import hashlib
-import importlib.util
 import os
 import re
+import runpy
 import struct
 import subprocess
 import sys
@@ -108,10 +108,8 @@ def manifest(template, product, version, publisher):
 def icon_picture():
     """ZOLT.exe's picture, as scripts/make-icons.py draws it on a 32-unit grid."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-icons.py")
-    source = importlib.util.spec_from_file_location("make_icons", path)
-    icons = importlib.util.module_from_spec(source)
-    source.loader.exec_module(icons)
-    return icons.PALETTE, icons.layered(icons.folder, icons.plus)
+    icons = runpy.run_path(path)
+    return icons["PALETTE"], icons["layered"](icons["folder"], icons["plus"])
 
 
 def png(size, palette, picture):
