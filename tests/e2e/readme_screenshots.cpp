@@ -140,6 +140,18 @@ TEST(ReadmeScreenshots, DISABLED_BothModes) {
     EXPECT_EQ(program.WaitForExit(kTimeoutMs), std::optional<DWORD>(0));
 }
 
+// Types `typed` into ZOLT's name field, the caret at its end, saves the
+// window's picture and closes the window.
+void SaveWindowWithName(Process& program, const ZoltWindow& zolt, const std::wstring& typed, const std::wstring& file) {
+    ::SendMessageW(zolt.name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
+    ::SendMessageW(zolt.name, EM_SETSEL, typed.size(), typed.size());
+    PaintNow(zolt.top);
+    EXPECT_TRUE(SaveWindowPicture(zolt.top, file));
+
+    ::PostMessageW(zolt.top, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(kTimeoutMs), std::optional<DWORD>(0));
+}
+
 // A name of two levels of ranges with name patterns on, and its preview.
 TEST(ReadmeScreenshots, DISABLED_Patterns) {
     const std::wstring output = OutputFolder();
@@ -150,13 +162,7 @@ TEST(ReadmeScreenshots, DISABLED_Patterns) {
     const ZoltWindow zolt = ZoltWindowOf(WaitForReadyWindow(program));
     ASSERT_TRUE(zolt.top && zolt.name && zolt.items);
     const std::wstring typed = L"{2025..2026}\\{01..12}";
-    ::SendMessageW(zolt.name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
-    ::SendMessageW(zolt.name, EM_SETSEL, typed.size(), typed.size());
-    PaintNow(zolt.top);
-    EXPECT_TRUE(SaveWindowPicture(zolt.top, output + L"\\zolt-patterns.bmp"));
-
-    ::PostMessageW(zolt.top, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.WaitForExit(kTimeoutMs), std::optional<DWORD>(0));
+    SaveWindowWithName(program, zolt, typed, output + L"\\zolt-patterns.bmp");
 }
 
 // The setup window as a user without administrator rights sees it, in English.
@@ -206,13 +212,7 @@ TEST(ReadmeScreenshots, DISABLED_SelectedItems) {
     const ZoltWindow zolt = ZoltWindowOf(WaitForReadyWindow(program));
     ASSERT_TRUE(zolt.top && zolt.name && zolt.items);
     const std::wstring typed = L"2024 年度 打ち合わせ";
-    ::SendMessageW(zolt.name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
-    ::SendMessageW(zolt.name, EM_SETSEL, typed.size(), typed.size());
-    PaintNow(zolt.top);
-    EXPECT_TRUE(SaveWindowPicture(zolt.top, output + L"\\zolt-selection.bmp"));
-
-    ::PostMessageW(zolt.top, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.WaitForExit(kTimeoutMs), std::optional<DWORD>(0));
+    SaveWindowWithName(program, zolt, typed, output + L"\\zolt-selection.bmp");
 }
 
 }  // namespace
