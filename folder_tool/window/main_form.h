@@ -40,7 +40,7 @@ public:
     // writes no settings, and says so once it shows.
     TMainForm(classlib::TComponent* AOwner, TProgramStart start, bool settingsKept = true);
 
-    // Controls, made by the description and owned by the form.
+    // Controls, made by ReadDescription and owned by the form.
     classlib::TMemo* MemoDir = nullptr;
     classlib::TEdit* EditPath = nullptr;
     classlib::TEdit* EditDir = nullptr;
