@@ -1,5 +1,7 @@
 #include "classlib/ui/edit.h"
 
+#include <utility>
+
 #include "classlib/system/dpi.h"
 
 namespace classlib {
@@ -96,6 +98,63 @@ void TMemo::CreateParams(TCreateParams& params) {
     params.Style |= ES_MULTILINE | ES_AUTOVSCROLL;
     if (wantReturns_) params.Style |= ES_WANTRETURN;
     if (!wordWrap_) params.Style |= ES_AUTOHSCROLL;
+}
+
+void TMemo::CreateWindowHandleDone() {
+    TCustomEdit::CreateWindowHandleDone();
+    ++changeCount_;  // a new window holds its text anew
+}
+
+void TMemo::WndProc(TMessage& message) {
+    switch (message.Msg) {
+        case WM_CHAR: return KeyMessage(message);
+        case WM_KEYDOWN:
+            if (message.WParam == VK_DELETE) return KeyMessage(message);
+            break;
+        case WM_SETTEXT:
+            // Windows does not report this change of a multi-line control.
+            ++changeCount_;
+            break;
+        case CN_COMMAND:
+            if (HIWORD(message.WParam) == EN_CHANGE) return TextChanged(message);
+            break;
+        default: break;
+    }
+    TCustomEdit::WndProc(message);
+}
+
+TKeyEditState TMemo::EditState() {
+    // Both numbers are kept by the control: asking costs nothing however
+    // long the text is.
+    DWORD start = 0;
+    DWORD end = 0;
+    ::SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const auto length = static_cast<std::size_t>(::SendMessageW(Handle(), WM_GETTEXTLENGTH, 0, 0));
+    return {{start, end}, length};
+}
+
+void TMemo::KeyMessage(TMessage& message) {
+    struct Restore {
+        std::optional<PendingKey>& pending;
+        std::optional<PendingKey> outer;
+        ~Restore() { pending = std::move(outer); }
+    } restore{pendingKey_, std::exchange(pendingKey_, PendingKey{message.Msg, message.WParam, EditState()})};
+    TCustomEdit::WndProc(message);
+}
+
+void TMemo::TextChanged(TMessage& message) {
+    ++changeCount_;
+    keyEdit_.reset();
+    if (pendingKey_) {
+        const TKeyEditState after = EditState();
+        keyEdit_ = pendingKey_->Msg == WM_CHAR
+                       ? EditByTypedChar(static_cast<wchar_t>(pendingKey_->Key), pendingKey_->Before, after)
+                       : EditByDeleteKey(pendingKey_->Before, after);
+        // A key makes one change; a further one is something else.
+        pendingKey_.reset();
+    }
+    TCustomEdit::WndProc(message);
+    keyEdit_.reset();
 }
 
 }  // namespace classlib

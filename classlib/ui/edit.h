@@ -1,5 +1,9 @@
 #pragma once
 // Edit fields: the one-line TEdit and the multi-line TMemo.
+#include <cstddef>
+#include <optional>
+
+#include "classlib/text/key_edit.h"
 #include "classlib/ui/events.h"
 #include "classlib/ui/win_control.h"
 
@@ -62,12 +66,36 @@ public:
     void SetWantReturns(bool wantReturns) { wantReturns_ = wantReturns; }
     bool WantsKey(WPARAM virtualKey) override;
 
+    // How often the text has changed: each edit, and each time it was set
+    // whole. A reader that saw change n and is told of change n + 1 has
+    // missed nothing.
+    std::size_t ChangeCount() const { return changeCount_; }
+    // While OnChange runs for the change one key made (a typed character,
+    // Delete): that change, so that a reader of the text can take it
+    // without reading the text; otherwise nullptr.
+    const TTextEdit* KeyEdit() const { return keyEdit_ ? &*keyEdit_ : nullptr; }
+
 protected:
     void CreateParams(TCreateParams& params) override;
+    void CreateWindowHandleDone() override;
+    void WndProc(TMessage& message) override;
 
 private:
+    struct PendingKey {
+        UINT Msg = 0;
+        WPARAM Key = 0;
+        TKeyEditState Before;
+    };
+
+    TKeyEditState EditState();
+    void KeyMessage(TMessage& message);
+    void TextChanged(TMessage& message);
+
     bool wordWrap_ = true;
     bool wantReturns_ = true;
+    std::size_t changeCount_ = 0;
+    std::optional<PendingKey> pendingKey_;  // the key being handled, until its change
+    std::optional<TTextEdit> keyEdit_;
 };
 
 }  // namespace classlib

@@ -182,6 +182,7 @@ private:
     // The list's verdict kept from change to change, and the watch that says
     // when the answers from the disk kept in it no longer hold.
     TNameListJudge listJudge_;
+    std::optional<size_t> judgedChange_;  // the memo's change whose text listJudge_ holds
     classlib::TFolderChangeWatch targetWatch_;
     std::wstring reason_;                          // why OK is disabled; empty when there is nothing to say
     classlib::TWndMethod editDirProc_;             // the name field's own procedure, under the paste hook

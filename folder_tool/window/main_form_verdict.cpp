@@ -23,9 +23,16 @@ TNameVerdict TMainForm::JudgeSingleNameInput() const {
 }
 
 TNameVerdict TMainForm::JudgeListInput() {
-    // A keystroke judges again only the lines it changed.
     const std::wstring target = EditPath->Text();
     if (targetWatch_.ChangedSinceLastCall(target)) listJudge_.Forget();
+    // A key judges again only the lines it touched, read from the edit it
+    // made, when the judge holds the text just before it; otherwise the
+    // whole text is read and its changed lines judged again.
+    const classlib::TTextEdit* edit = MemoDir->KeyEdit();
+    const bool follows = edit != nullptr && judgedChange_ && *judgedChange_ + 1 == MemoDir->ChangeCount();
+    judgedChange_ = MemoDir->ChangeCount();
+    if (follows)
+        if (std::optional<TNameVerdict> verdict = listJudge_.JudgeEdit(target, *edit, PathKindOf)) return *verdict;
     return listJudge_.Judge(target, MemoDir->Text(), PathKindOf);
 }
 

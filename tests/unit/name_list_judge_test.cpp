@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -80,7 +81,8 @@ TEST(NameListJudge, EachEditGivesTheWholeVerdict) {
 }
 
 // Random edits of random lists, with folders made and removed on disk now
-// and then (and the judge told so): the verdict is always the whole one.
+// and then (and the judge told so): the verdict is always the whole one,
+// whether the judge is given the edited text or the edit alone.
 TEST(NameListJudge, RandomEditsAndDiskChangesNeverChangeAVerdict) {
     const std::wstring alphabet = L"abol\r\n\r\n \\.:?";
     const wchar_t* const folders[] = {L"a", L"b", L"ab", L"old\\a", L"o"};
@@ -92,7 +94,13 @@ TEST(NameListJudge, RandomEditsAndDiskChangesNeverChangeAVerdict) {
     FakeDisk disk;
     TNameListJudge judge;
     std::wstring text;
-    for (int step = 0; step < 4000; ++step) {
+    const auto edit = [&](const classlib::TTextEdit& made) {
+        text.replace(made.Start, made.Removed, made.Inserted);
+        const TNameVerdict kept = next(2) == 0 ? judge.Judge(kTarget, text, disk.Exists())
+                                               : judge.JudgeEdit(kTarget, made, disk.Exists()).value();
+        ExpectSameVerdict(kept, JudgeNameList(kTarget, text, disk.Exists()), text);
+    };
+    for (int step = 0; step < 8000; ++step) {
         if (next(10) == 0) {
             const std::wstring folder = folders[next(std::size(folders))];
             switch (next(3)) {
@@ -107,38 +115,58 @@ TEST(NameListJudge, RandomEditsAndDiskChangesNeverChangeAVerdict) {
         const size_t removed = std::min<size_t>(next(4), text.size() - at);
         std::wstring inserted;
         for (uint32_t n = next(4); n > 0; --n) inserted += alphabet[next(static_cast<uint32_t>(alphabet.size()))];
-        text.replace(at, removed, inserted);
-        if (text.size() > 60) text.erase(0, 30);
-        ExpectSameVerdict(judge.Judge(kTarget, text, disk.Exists()), JudgeNameList(kTarget, text, disk.Exists()), text);
+        edit({at, removed, inserted});
+        if (text.size() > 60) edit({0, 30, {}});
     }
 }
 
 TEST(NameListJudge, AnEditLooksUpOnlyTheLinesItChanged) {
-    FakeDisk disk;
-    TNameListJudge judge;
-    std::wstring text = NumberedLines(10000);
-    EXPECT_TRUE(judge.Judge(kTarget, text, disk.Exists()).Acceptable);
-    EXPECT_EQ(disk.TakeAsked().size(), 10001u);  // the target and every line
-
     const std::wstring t = kTarget + L"\\";
     const struct {
         const char* edit;
         const wchar_t* from;  // replaced where it first stands in the text
         const wchar_t* to;
+        bool acceptable;
         std::vector<std::wstring> asked;
     } edits[] = {
-        {"a letter at the end", L"new 9999\r\n", L"new 9999\r\nx", {kTarget, t + L"x"}},
-        {"a letter in the middle", L"new 5000\r\n", L"new 5000y\r\n", {kTarget, t + L"new 5000y"}},
-        {"a line broken in two", L"new 5000y", L"new\r\n 5000y", {kTarget, t + L"new", t + L" 5000y"}},
-        {"a line removed", L"new\r\n", L"", {kTarget}},
-        {"nothing changed", L"", L"", {kTarget}},
+        {"a letter at the end", L"new 9999\r\n", L"new 9999\r\nx", true, {kTarget, t + L"x"}},
+        {"a letter in the middle", L"new 5000\r\n", L"new 5000y\r\n", true, {kTarget, t + L"new 5000y"}},
+        {"a line broken in two", L"new 5000y", L"new\r\n 5000y", true, {kTarget, t + L"new", t + L" 5000y"}},
+        {"a line removed", L"new\r\n", L"", true, {kTarget}},
+        {"a letter at the start", L"new 0", L"znew 0", true, {kTarget, t + L"znew 0"}},
+        {"an empty line at the start", L"znew 0", L"\r\nznew 0", false, {kTarget}},
+        {"the empty line joined again", L"\r\nznew 0", L"znew 0", true, {kTarget}},
+        {"nothing changed", L"", L"", true, {kTarget}},
     };
-    for (const auto& edit : edits) {
-        SCOPED_TRACE(edit.edit);
-        text.replace(text.find(edit.from), std::wstring_view(edit.from).size(), edit.to);
+    // Given the whole text after each edit, or only the edit.
+    for (const bool wholeText : {true, false}) {
+        SCOPED_TRACE(wholeText ? "whole text" : "edit alone");
+        FakeDisk disk;
+        TNameListJudge judge;
+        std::wstring text = NumberedLines(10000);
         EXPECT_TRUE(judge.Judge(kTarget, text, disk.Exists()).Acceptable);
-        EXPECT_EQ(disk.TakeAsked(), edit.asked);
+        EXPECT_EQ(disk.TakeAsked().size(), 10001u);  // the target and every line
+        for (const auto& edit : edits) {
+            SCOPED_TRACE(edit.edit);
+            const classlib::TTextEdit made{text.find(edit.from), std::wstring_view(edit.from).size(), edit.to};
+            text.replace(made.Start, made.Removed, made.Inserted);
+            const TNameVerdict verdict = wholeText ? judge.Judge(kTarget, text, disk.Exists())
+                                                   : judge.JudgeEdit(kTarget, made, disk.Exists()).value();
+            EXPECT_EQ(verdict.Acceptable, edit.acceptable);
+            EXPECT_EQ(disk.TakeAsked(), edit.asked);
+        }
     }
+}
+
+TEST(NameListJudge, AnEditBeyondTheTextJudgedLastIsRefused) {
+    FakeDisk disk;
+    TNameListJudge judge;
+    judge.Judge(kTarget, L"ab\r\nc", disk.Exists());
+    for (const classlib::TTextEdit& edit : {classlib::TTextEdit{6, 0, L"x"}, classlib::TTextEdit{4, 2, {}}}) {
+        EXPECT_FALSE(judge.JudgeEdit(kTarget, edit, disk.Exists()).has_value()) << edit.Start;
+    }
+    const std::optional<TNameVerdict> verdict = judge.JudgeEdit(kTarget, {5, 0, L"d"}, disk.Exists());
+    EXPECT_TRUE(verdict.has_value() && verdict->Acceptable);
 }
 
 TEST(NameListJudge, AnswersFromTheDiskGoWithForgetAndWithANewTarget) {

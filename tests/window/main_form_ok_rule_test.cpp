@@ -1,7 +1,9 @@
 // The rules that enable OK against a real folder, in both modes, and the
 // balloon that says why OK is disabled.
 #include <functional>
+#include <utility>
 
+#include "classlib/system/folder_utils.h"
 #include "tests/support/drop_files.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/pump_messages.h"
@@ -103,6 +105,67 @@ TEST_F(MainWindow, LongNamesAndLongListsGetAnAnswer) {
     EXPECT_FALSE(form.BtnOK->Enabled());
     Paste(form.MemoDir, L"old\r\n" + list);
     EXPECT_FALSE(form.BtnOK->Enabled());
+}
+
+// Counts the times a control's text is read, under its own procedure.
+class TextReads {
+public:
+    explicit TextReads(TWinControl* control) : control_(control), saved_(control->WindowProc()) {
+        control->SetWindowProc(classlib::TWndMethod::Bind<&TextReads::Count>(this));
+    }
+    ~TextReads() { control_->SetWindowProc(saved_); }
+    TextReads(const TextReads&) = delete;
+    TextReads& operator=(const TextReads&) = delete;
+    int Take() { return std::exchange(reads_, 0); }
+
+private:
+    void Count(classlib::TMessage& message) {
+        if (message.Msg == WM_GETTEXT) ++reads_;
+        saved_(message);
+    }
+    TWinControl* control_;
+    classlib::TWndMethod saved_;
+    int reads_ = 0;
+};
+
+TEST_F(MainWindow, AKeyInALongListReadsNoneOfItsText) {
+    TMainForm& form = *form_;
+    SwitchMode();
+    std::wstring list;
+    for (int i = 0; i < 10000; ++i) list += L"n" + std::to_wstring(i) + L"\r\n";
+    Paste(form.MemoDir, list + L"ol");
+    ASSERT_TRUE(form.BtnOK->Enabled());
+    const HWND memo = form.MemoDir->Handle();
+    const auto caretAt = [&](size_t at) { ::SendMessageW(memo, EM_SETSEL, at, at); };
+    const size_t end = list.size() + 2;
+    const struct {
+        const char* key;
+        size_t caret;
+        UINT msg;
+        WPARAM code;
+        bool read;  // the whole text, by the window
+    } keys[] = {
+        {"a letter that names a folder there", end, WM_CHAR, L'd', false},
+        {"Backspace", end + 1, WM_CHAR, L'\b', false},
+        {"a character no name may hold, at the start", 0, WM_CHAR, L':', false},
+        {"Delete of it", 0, WM_KEYDOWN, VK_DELETE, false},
+        {"Enter at the start: an empty first line", 0, WM_CHAR, L'\r', false},
+        {"Delete of the line break", 0, WM_KEYDOWN, VK_DELETE, false},
+        {"Enter in the middle", 40000, WM_CHAR, L'\r', false},
+        {"undo, told by no key", 0, WM_CHAR, 0x1A, true},
+    };
+    TextReads reads(form.MemoDir);
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.key);
+        caretAt(key.caret);
+        ::SendMessageW(memo, key.msg, key.code, 0);
+        EXPECT_EQ(reads.Take() > 0, key.read);
+        const folder_tool::TNameVerdict whole =
+            folder_tool::JudgeNameList(form.EditPath->Text(), form.MemoDir->Text(), classlib::PathKindOf);
+        reads.Take();
+        EXPECT_EQ(form.BtnOK->Enabled(), whole.Acceptable);
+        EXPECT_EQ(form.BtnOK->Enabled() ? L"" : ShownReason(form), whole.Reason);
+    }
 }
 
 // Seen from the test: a folder made, removed or renamed directly in
