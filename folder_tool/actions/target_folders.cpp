@@ -17,12 +17,20 @@ bool NameBefore(std::wstring_view a, std::wstring_view b) {
            CSTR_LESS_THAN;
 }
 
-// The file system drops trailing dots and spaces of a level, and "." and
-// ".." climb: such a path is not the plain walk down the levels that the
-// list answers for.
-bool IsPlainWalk(std::wstring_view rest) {
-    return rest.find(L".\\") == rest.npos && rest.find(L" \\") == rest.npos && !rest.empty() && rest.back() != L'.' &&
-           rest.back() != L' ';
+// The length of the first level of `rest`, the path below the target; npos
+// when the path is not the plain walk down the levels that the list answers
+// for: the file system drops trailing dots and spaces of a level, and "."
+// and ".." climb. One pass, since patterns ask about thousands of paths a
+// keystroke.
+size_t PlainWalkFirstLevel(std::wstring_view rest) {
+    if (rest.empty() || rest.back() == L'.' || rest.back() == L' ') return std::wstring_view::npos;
+    size_t first = rest.size();
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] != L'\\') continue;
+        if (i > 0 && (rest[i - 1] == L'.' || rest[i - 1] == L' ')) return std::wstring_view::npos;
+        first = std::min(first, i);
+    }
+    return first;
 }
 
 }  // namespace
@@ -42,8 +50,9 @@ TTargetFolders::TTargetFolders(std::wstring target) : prefix_(std::move(target))
 
 classlib::TPathKind TTargetFolders::KindOf(const std::wstring& path) const {
     const std::wstring_view rest = std::wstring_view(path).substr(std::min(path.size(), prefix_.size()));
-    if (path.compare(0, prefix_.size(), prefix_) != 0 || !IsPlainWalk(rest)) return classlib::PathKindOf(path);
-    const std::wstring_view first = rest.substr(0, rest.find(L'\\'));
+    const size_t firstLength = PlainWalkFirstLevel(rest);
+    if (path.compare(0, prefix_.size(), prefix_) != 0 || firstLength == rest.npos) return classlib::PathKindOf(path);
+    const std::wstring_view first = rest.substr(0, firstLength);
     // A level that is not there has nothing below it; one that is there is
     // asked about, since it may be a link, a file or a folder with more in it.
     if (!std::binary_search(names_.begin(), names_.end(), first, NameBefore)) return classlib::TPathKind::Missing;

@@ -50,4 +50,34 @@ TEST(IsValidFolderName, Table) {
     }
 }
 
+// The first rule broken is the one told, and the forbidden character named
+// is the first one in the name.
+TEST(CheckFolderName, TellsTheFirstRuleBroken) {
+    using folder_tool::CheckFolderName;
+    using folder_tool::TNameFault;
+    const std::wstring level255(255, L'n');
+    const struct {
+        std::wstring name;
+        TNameFault fault;
+        wchar_t character;
+    } cases[] = {
+        {L"a\\\\b:c*", TNameFault::ForbiddenCharacter, L':'},
+        {L"a|b?", TNameFault::ForbiddenCharacter, L'|'},
+        {L"\\\\a", TNameFault::DoubledSeparator, 0},
+        {L"\\ ", TNameFault::LeadingSeparator, 0},
+        {L"", TNameFault::OnlySpaces, 0},
+        {L"\u3000", TNameFault::OnlySpaces, 0},
+        {level255 + L"n", TNameFault::LevelTooLong, 0},
+        {L"a\\" + level255 + L"n\\b", TNameFault::LevelTooLong, 0},
+        {level255 + L". .", TNameFault::None, 0},  // trailing dots and spaces are not stored
+        {level255 + L"\\" + level255, TNameFault::None, 0},
+        {level255 + L"n:", TNameFault::ForbiddenCharacter, L':'},
+    };
+    for (const auto& c : cases) {
+        const folder_tool::TNameCheck check = CheckFolderName(c.name);
+        EXPECT_EQ(check.Fault, c.fault) << testing::PrintToString(c.name.substr(0, 12));
+        EXPECT_EQ(check.Character, c.character) << testing::PrintToString(c.name.substr(0, 12));
+    }
+}
+
 }  // namespace
