@@ -124,8 +124,8 @@ void TMemo::WndProc(TMessage& message) {
 }
 
 TKeyEditState TMemo::EditState() {
-    // Both numbers are kept by the control: asking costs nothing however
-    // long the text is.
+    // Both numbers are kept by the control: asking for them does not cost
+    // more with a longer text.
     DWORD start = 0;
     DWORD end = 0;
     ::SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
