@@ -1,6 +1,7 @@
 #include "folder_tool/rules/selected_items.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "classlib/system/program_text.h"
 #include "classlib/system/same_text.h"
@@ -21,7 +22,12 @@ std::wstring_view StoredName(std::wstring_view name) {
 
 bool IsSelectedName(const TSelectedItems& items, std::wstring_view name) {
     const std::wstring_view stored = StoredName(name);
-    return !stored.empty() && items.StoredNames.find(stored) != items.StoredNames.end();
+    if (stored.empty()) return false;
+    const classlib::LessTextIgnoringCase less;
+    const auto found = std::lower_bound(
+        items.NameOrder.begin(), items.NameOrder.end(), stored,
+        [&](size_t index, std::wstring_view wanted) { return less(StoredName(items.Names[index]), wanted); });
+    return found != items.NameOrder.end() && !less(stored, StoredName(items.Names[*found]));
 }
 
 // The levels of a path after its root.
@@ -61,12 +67,44 @@ std::wstring_view FirstLevelBelow(std::wstring_view parent, std::wstring_view na
     return levels[depth];
 }
 
+// Which of the names is the first of its name, in any case, and the order
+// of those first ones by their stored names, as indices among the first
+// ones: one sort of them all, however many there are.
+std::vector<bool> FirstOfEachName(const std::vector<std::wstring_view>& names, std::vector<size_t>& order) {
+    const classlib::LessTextIgnoringCase less;
+    std::vector<std::pair<std::wstring_view, size_t>> sorted;
+    sorted.reserve(names.size());
+    for (size_t i = 0; i < names.size(); ++i) sorted.emplace_back(StoredName(names[i]), i);
+    // Stable: of the spellings of one name, the one handed over first comes first.
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+    std::vector<bool> first(names.size());
+    order.clear();
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        if (i > 0 && !less(sorted[i - 1].first, sorted[i].first)) continue;
+        first[sorted[i].second] = true;
+        order.push_back(sorted[i].second);
+    }
+    // From places among all names to places among the first ones.
+    std::vector<size_t> place(names.size());
+    for (size_t i = 0, kept = 0; i < names.size(); ++i)
+        if (first[i]) place[i] = kept++;
+    for (size_t& index : order) index = place[index];
+    return first;
+}
+
 }  // namespace
 
-TSelectedItems SplitSelection(const std::vector<std::wstring>& paths) {
+TSelectedItems SplitSelection(std::vector<std::wstring> paths) {
     TSelectedItems items;
     if (paths.empty()) items.Problem = classlib::UiText(IDS_ZOLT_ITEM_NOT_MOVABLE);
-    for (std::wstring_view path : paths) {
+    // Each movable item's name within its path, and the path it is in.
+    std::vector<std::wstring_view> names;
+    std::vector<std::wstring*> owners;
+    names.reserve(paths.size());
+    owners.reserve(paths.size());
+    for (std::wstring& owner : paths) {
+        std::wstring_view path = owner;
         const size_t root = classlib::RootLength(path);
         if (path.size() > root && path.back() == L'\\') path.remove_suffix(1);
         const size_t cut = path.rfind(L'\\');
@@ -76,13 +114,24 @@ TSelectedItems SplitSelection(const std::vector<std::wstring>& paths) {
         }
         // A drive root keeps its backslash: "D:" alone would be the current folder there.
         const std::wstring_view parent = path.substr(0, cut + 1 == root ? root : cut);
-        if (items.Names.empty() && items.Parent.empty()) {
+        if (items.Parent.empty()) {
             items.Parent = parent;
         } else if (!IsSameFolder(items.Parent, parent) && items.Problem.empty()) {
             items.Problem = classlib::UiText(IDS_ZOLT_ITEMS_APART);
         }
-        const std::wstring_view name = path.substr(cut + 1);
-        if (items.StoredNames.emplace(StoredName(name)).second) items.Names.emplace_back(name);
+        names.push_back(path.substr(cut + 1));
+        owners.push_back(&owner);
+    }
+    const std::vector<bool> first = FirstOfEachName(names, items.NameOrder);
+    items.Names.reserve(items.NameOrder.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!first[i]) continue;
+        // The path's own string becomes the name: no copy per item.
+        std::wstring& name = *owners[i];
+        const size_t start = static_cast<size_t>(names[i].data() - name.data());
+        name.resize(start + names[i].size());
+        name.erase(0, start);
+        items.Names.push_back(std::move(name));
     }
     return items;
 }
