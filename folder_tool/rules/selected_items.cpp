@@ -67,30 +67,34 @@ std::wstring_view FirstLevelBelow(std::wstring_view parent, std::wstring_view na
     return levels[depth];
 }
 
-// Which of the names is the first of its name, in any case, and the order
-// of those first ones by their stored names, as indices among the first
-// ones: one sort of them all, however many there are.
-std::vector<bool> FirstOfEachName(const std::vector<std::wstring_view>& names, std::vector<size_t>& order) {
+// Keeps each name once, in its first spelling and place, and gives the
+// order of the names kept by their stored names, as indices among them: one
+// sort of them all, however many there are.
+std::vector<size_t> KeepFirstOfEachName(std::vector<std::wstring>& names) {
     const classlib::LessTextIgnoringCase less;
-    std::vector<std::pair<std::wstring_view, size_t>> sorted;
-    sorted.reserve(names.size());
-    for (size_t i = 0; i < names.size(); ++i) sorted.emplace_back(StoredName(names[i]), i);
-    // Stable: of the spellings of one name, the one handed over first comes first.
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&](const auto& a, const auto& b) { return less(a.first, b.first); });
-    std::vector<bool> first(names.size());
-    order.clear();
-    for (size_t i = 0; i < sorted.size(); ++i) {
-        if (i > 0 && !less(sorted[i - 1].first, sorted[i].first)) continue;
-        first[sorted[i].second] = true;
-        order.push_back(sorted[i].second);
-    }
-    // From places among all names to places among the first ones.
-    std::vector<size_t> place(names.size());
-    for (size_t i = 0, kept = 0; i < names.size(); ++i)
-        if (first[i]) place[i] = kept++;
-    for (size_t& index : order) index = place[index];
-    return first;
+    std::vector<std::pair<std::wstring_view, size_t>> sorted(names.size());
+    for (size_t i = 0; i < names.size(); ++i) sorted[i] = {StoredName(names[i]), i};
+    // Of the spellings of one name, the one handed over first comes first.
+    std::sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) {
+        return less(a.first, b.first) || (a.second < b.second && !less(b.first, a.first));
+    });
+    // Each name's place among the names kept; a later spelling has none.
+    constexpr size_t kLater = static_cast<size_t>(-1);
+    std::vector<size_t> place(names.size(), kLater);
+    for (size_t i = 0; i < sorted.size(); ++i)
+        if (i == 0 || less(sorted[i - 1].first, sorted[i].first)) place[sorted[i].second] = 0;
+    size_t kept = 0;
+    for (size_t& at : place)
+        if (at != kLater) at = kept++;
+    std::vector<size_t> order;
+    order.reserve(kept);
+    for (const auto& name : sorted)
+        if (place[name.second] != kLater) order.push_back(place[name.second]);
+    // The views above are no longer needed: the names kept move up.
+    for (size_t i = 0; i < names.size(); ++i)
+        if (place[i] != kLater && place[i] != i) names[place[i]] = std::move(names[i]);
+    names.erase(names.begin() + static_cast<std::ptrdiff_t>(kept), names.end());
+    return order;
 }
 
 }  // namespace
@@ -98,11 +102,9 @@ std::vector<bool> FirstOfEachName(const std::vector<std::wstring_view>& names, s
 TSelectedItems SplitSelection(std::vector<std::wstring> paths) {
     TSelectedItems items;
     if (paths.empty()) items.Problem = classlib::UiText(IDS_ZOLT_ITEM_NOT_MOVABLE);
-    // Each movable item's name within its path, and the path it is in.
-    std::vector<std::wstring_view> names;
-    std::vector<std::wstring*> owners;
+    // The paths' own strings become the names, without a copy per item.
+    std::vector<std::wstring> names;
     names.reserve(paths.size());
-    owners.reserve(paths.size());
     for (std::wstring& owner : paths) {
         std::wstring_view path = owner;
         const size_t root = classlib::RootLength(path);
@@ -119,20 +121,12 @@ TSelectedItems SplitSelection(std::vector<std::wstring> paths) {
         } else if (!IsSameFolder(items.Parent, parent) && items.Problem.empty()) {
             items.Problem = classlib::UiText(IDS_ZOLT_ITEMS_APART);
         }
-        names.push_back(path.substr(cut + 1));
-        owners.push_back(&owner);
+        owner.resize(path.size());
+        owner.erase(0, cut + 1);
+        names.push_back(std::move(owner));
     }
-    const std::vector<bool> first = FirstOfEachName(names, items.NameOrder);
-    items.Names.reserve(items.NameOrder.size());
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (!first[i]) continue;
-        // The path's own string becomes the name: no copy per item.
-        std::wstring& name = *owners[i];
-        const size_t start = static_cast<size_t>(names[i].data() - name.data());
-        name.resize(start + names[i].size());
-        name.erase(0, start);
-        items.Names.push_back(std::move(name));
-    }
+    items.NameOrder = KeepFirstOfEachName(names);
+    items.Names = std::move(names);
     return items;
 }
 
