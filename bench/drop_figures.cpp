@@ -5,6 +5,7 @@
 #include <oleidl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -85,12 +86,15 @@ std::vector<Row> DropFigures(int pairs) {
     Expect(apartment.Joined() && registered.Written(), "the command on selected items could not be registered");
     const classlib::UniqueHwnd desktopKeeper = KeepDesktopUp();
     const test_support::ScratchFolder scratch;
+    // Making 100,000 files takes long: the smaller row alone is quicker to iterate on.
+    const bool smallOnly = std::getenv("ZOLT_BENCH_SMALL_DROP") != nullptr;
     std::vector<std::wstring> paths;
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < (smallOnly ? 10000 : 100000); ++i) {
         paths.push_back(scratch.Path() + L"\\選択した項目 " + std::to_wstring(i) + L".txt");
         Expect(test_support::WriteFileBytes(paths.back(), ""), "an item could not be made");
     }
     const std::vector<std::wstring> tenThousand(paths.begin(), paths.begin() + 10000);
+    if (smallOnly) return {DropFigure(pairs, tenThousand)};
     return {DropFigure(pairs, tenThousand), DropFigure(pairs, paths)};
 }
 

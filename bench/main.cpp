@@ -1,7 +1,8 @@
 // Measures ZOLT's paths side by side with the limits of the machine and
 // prints one Markdown table. Usage: zolt_bench [pairs [startup|breakdown|folders|drops|typing|hook|menu]]
 // With ZOLT_BENCH_RAW set, each pair's times go to stderr, to judge the noise,
-// and the start-up breakdown also lists every timed call.
+// and the start-up breakdown also lists every timed call. With
+// ZOLT_BENCH_SMALL_DROP set, the drops make only the row of 10,000 items.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

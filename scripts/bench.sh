@@ -4,7 +4,7 @@
 # programs. Usage: bash scripts/bench.sh [pairs [startup|breakdown|folders|drops|typing|hook|menu]]
 # (7 pairs per figure by default; a group name runs only those figures).
 # Variables: BUILD_ROOT (default <repo>/build); ZOLT_BENCH_RAW=1 also prints
-# each pair's times.
+# each pair's times; ZOLT_BENCH_SMALL_DROP=1 runs only the drop of 10,000 items.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/install-deps.sh

@@ -23,7 +23,7 @@ bool IsFolder(const std::wstring& path) {
 // copied halfway. Without MOVEFILE_REPLACE_EXISTING nothing is overwritten.
 bool MoveItem(const std::wstring& from, const std::wstring& to) { return ::MoveFileExW(from.c_str(), to.c_str(), 0); }
 
-TSelectedItemsMove::TSelectedItemsMove(const std::vector<std::wstring>& paths) : items_(SplitSelection(paths)) {}
+TSelectedItemsMove::TSelectedItemsMove(std::vector<std::wstring> paths) : items_(SplitSelection(std::move(paths))) {}
 
 TNameVerdict TSelectedItemsMove::Judge(std::wstring_view name) const {
     return JudgeNameForItems(items_, name, classlib::PathKindOf);

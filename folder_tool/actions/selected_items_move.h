@@ -31,7 +31,7 @@ using MoveItemFn = std::function<bool(const std::wstring& from, const std::wstri
 
 class TSelectedItemsMove {
 public:
-    explicit TSelectedItemsMove(const std::vector<std::wstring>& paths);
+    explicit TSelectedItemsMove(std::vector<std::wstring> paths);
 
     const TSelectedItems& Items() const { return items_; }
 

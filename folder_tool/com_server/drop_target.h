@@ -5,6 +5,7 @@
 #include <ole2.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classlib/system/com_object.h"
@@ -14,7 +15,9 @@ namespace folder_tool {
 class TSelectedItemsDropTarget final : public classlib::ComObject<IDropTarget> {
 public:
     bool Dropped() const { return dropped_; }
-    const std::vector<std::wstring>& Paths() const { return paths_; }
+    // The dropped paths, handed over once: a copy of a large selection
+    // would cost an allocation per item.
+    std::vector<std::wstring> TakePaths() { return std::move(paths_); }
 
     HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL point, DWORD* effect) override;
     HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL point, DWORD* effect) override;

@@ -43,7 +43,7 @@ std::vector<std::wstring> TSelectedItemsServer::WaitForDrop(DWORD limitMs) {
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }
-    return target_->Paths();
+    return target_->TakePaths();
 }
 
 }  // namespace folder_tool

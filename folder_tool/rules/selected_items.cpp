@@ -1,6 +1,7 @@
 #include "folder_tool/rules/selected_items.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "classlib/system/program_text.h"
 #include "classlib/system/same_text.h"
@@ -21,7 +22,12 @@ std::wstring_view StoredName(std::wstring_view name) {
 
 bool IsSelectedName(const TSelectedItems& items, std::wstring_view name) {
     const std::wstring_view stored = StoredName(name);
-    return !stored.empty() && items.StoredNames.find(stored) != items.StoredNames.end();
+    if (stored.empty()) return false;
+    const classlib::LessTextIgnoringCase less;
+    const auto found = std::lower_bound(
+        items.NameOrder.begin(), items.NameOrder.end(), stored,
+        [&](size_t index, std::wstring_view wanted) { return less(StoredName(items.Names[index]), wanted); });
+    return found != items.NameOrder.end() && !less(stored, StoredName(items.Names[*found]));
 }
 
 // The levels of a path after its root.
@@ -61,12 +67,46 @@ std::wstring_view FirstLevelBelow(std::wstring_view parent, std::wstring_view na
     return levels[depth];
 }
 
+// Keeps each name once, in its first spelling and place, and gives the
+// order of the names kept by their stored names, as indices among them: one
+// sort of them all, however many there are.
+std::vector<size_t> KeepFirstOfEachName(std::vector<std::wstring>& names) {
+    const classlib::LessTextIgnoringCase less;
+    std::vector<std::pair<std::wstring_view, size_t>> sorted(names.size());
+    for (size_t i = 0; i < names.size(); ++i) sorted[i] = {StoredName(names[i]), i};
+    // Of the spellings of one name, the one handed over first comes first.
+    std::sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) {
+        return less(a.first, b.first) || (a.second < b.second && !less(b.first, a.first));
+    });
+    // Each name's place among the names kept; a later spelling has none.
+    constexpr size_t kLater = static_cast<size_t>(-1);
+    std::vector<size_t> place(names.size(), kLater);
+    for (size_t i = 0; i < sorted.size(); ++i)
+        if (i == 0 || less(sorted[i - 1].first, sorted[i].first)) place[sorted[i].second] = 0;
+    size_t kept = 0;
+    for (size_t& at : place)
+        if (at != kLater) at = kept++;
+    std::vector<size_t> order;
+    order.reserve(kept);
+    for (const auto& name : sorted)
+        if (place[name.second] != kLater) order.push_back(place[name.second]);
+    // The views above are no longer needed: the names kept move up.
+    for (size_t i = 0; i < names.size(); ++i)
+        if (place[i] != kLater && place[i] != i) names[place[i]] = std::move(names[i]);
+    names.erase(names.begin() + static_cast<std::ptrdiff_t>(kept), names.end());
+    return order;
+}
+
 }  // namespace
 
-TSelectedItems SplitSelection(const std::vector<std::wstring>& paths) {
+TSelectedItems SplitSelection(std::vector<std::wstring> paths) {
     TSelectedItems items;
     if (paths.empty()) items.Problem = classlib::UiText(IDS_ZOLT_ITEM_NOT_MOVABLE);
-    for (std::wstring_view path : paths) {
+    // The paths' own strings become the names, without a copy per item.
+    std::vector<std::wstring> names;
+    names.reserve(paths.size());
+    for (std::wstring& owner : paths) {
+        std::wstring_view path = owner;
         const size_t root = classlib::RootLength(path);
         if (path.size() > root && path.back() == L'\\') path.remove_suffix(1);
         const size_t cut = path.rfind(L'\\');
@@ -76,14 +116,17 @@ TSelectedItems SplitSelection(const std::vector<std::wstring>& paths) {
         }
         // A drive root keeps its backslash: "D:" alone would be the current folder there.
         const std::wstring_view parent = path.substr(0, cut + 1 == root ? root : cut);
-        if (items.Names.empty() && items.Parent.empty()) {
+        if (items.Parent.empty()) {
             items.Parent = parent;
         } else if (!IsSameFolder(items.Parent, parent) && items.Problem.empty()) {
             items.Problem = classlib::UiText(IDS_ZOLT_ITEMS_APART);
         }
-        const std::wstring_view name = path.substr(cut + 1);
-        if (items.StoredNames.emplace(StoredName(name)).second) items.Names.emplace_back(name);
+        owner.resize(path.size());
+        owner.erase(0, cut + 1);
+        names.push_back(std::move(owner));
     }
+    items.NameOrder = KeepFirstOfEachName(names);
+    items.Names = std::move(names);
     return items;
 }
 

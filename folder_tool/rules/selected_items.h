@@ -2,12 +2,10 @@
 // The files and folders that the command for selected items hands over: the
 // folder they lie in, what the window says about them, whether a new name
 // clashes with one of them, and where each goes.
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "classlib/system/same_text.h"
 #include "folder_tool/rules/name_verdict.h"
 
 namespace folder_tool {
@@ -19,9 +17,11 @@ struct TSelectedItems {
     // Each item's own name, in the order handed over, once: a name handed
     // over again, in any case, is the same item.
     std::vector<std::wstring> Names;
-    // The names as the file system stores them, for the name field's
-    // verdict to look up at every keystroke, however many items there are.
-    std::set<std::wstring, classlib::LessTextIgnoringCase> StoredNames;
+    // Indices into Names, in the order of the names as the file system
+    // stores and compares them (classlib::LessTextIgnoringCase), for the
+    // name field's verdict to look up at every keystroke, however many items
+    // there are.
+    std::vector<size_t> NameOrder;
     // Why these items cannot be moved together; empty when they can.
     std::wstring Problem;
 };
@@ -29,8 +29,8 @@ struct TSelectedItems {
 // Splits full paths into their folder and names, each item once (the first
 // spelling, in the first place). Items in more than one
 // folder, a drive root, a path that is not a full one and an empty list
-// each make a problem.
-TSelectedItems SplitSelection(const std::vector<std::wstring>& paths);
+// each make a problem. The names are cut from the paths' own strings.
+TSelectedItems SplitSelection(std::vector<std::wstring> paths);
 
 // The line under the name field: the one item's name, or how many items move.
 std::wstring MoveSummary(const TSelectedItems& items);

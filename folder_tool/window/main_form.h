@@ -120,7 +120,7 @@ private:
     void MeasureSingleNameHeight();
     // The mode for selected items: the path line shows their folder, a line
     // says what moves, and there is no list to switch to.
-    void OpenOnSelection(const std::vector<std::wstring>& items);
+    void OpenOnSelection(std::vector<std::wstring> items);
     // Creates the folders (or, for selected items, the folder and moves the
     // items), tells the shell and reports what happened. False when nothing
     // was done because the input is refused.

@@ -4,8 +4,8 @@
 
 namespace folder_tool {
 
-void TMainForm::OpenOnSelection(const std::vector<std::wstring>& items) {
-    MSelection = std::make_unique<TSelectedItemsMove>(items);
+void TMainForm::OpenOnSelection(std::vector<std::wstring> items) {
+    MSelection = std::make_unique<TSelectedItemsMove>(std::move(items));
     entryMode_ = emSelectedItems;
     EditItems->SetText(MoveSummary(MSelection->Items()));
     EditItems->SetVisible(true);

@@ -30,7 +30,7 @@ Dropped DropOn(Args&&... args) {
     DWORD effect = DROPEFFECT_COPY;
     const HRESULT result = target->Drop(data.get(), MK_LBUTTON, {0, 0}, &effect);
     EXPECT_TRUE(target->Dropped());
-    return {result, target->Paths()};
+    return {result, target->TakePaths()};
 }
 
 void Set32(std::vector<BYTE>& bytes, size_t at, UINT value) { std::memcpy(bytes.data() + at, &value, sizeof(value)); }

@@ -124,6 +124,28 @@ TEST(JudgeNameForItems, RefusesASelectedItemsNameOnTopOfTheRulesOfOneName) {
     }
 }
 
+TEST(JudgeNameForItems, FindsEveryNameOfAManyItemsSelectionInAnyOrderAndCase) {
+    // Handed over out of order, each name again in another case after it.
+    std::vector<std::wstring> paths;
+    std::vector<std::wstring> firstSpellings;
+    for (int i = 300; i > 0; --i) {
+        firstSpellings.push_back(L"項目 " + std::to_wstring(i) + (i % 2 ? L".txt" : L"b"));
+        paths.push_back(L"C:\\work\\" + firstSpellings.back());
+        paths.push_back(L"C:\\WORK\\" +
+                        (i % 2 ? L"項目 " + std::to_wstring(i) + L".TXT" : L"項目 " + std::to_wstring(i) + L"B"));
+    }
+    const TSelectedItems items = SplitSelection(paths);
+    EXPECT_EQ(items.Problem, L"");
+    EXPECT_EQ(items.Names, firstSpellings);
+    for (int i = 1; i <= 300; ++i) {
+        const std::wstring name = L"項目 " + std::to_wstring(i) + (i % 2 ? L".Txt." : L"B ");
+        EXPECT_EQ(JudgeNameForItems(items, name, PathKind).Reason, kSelectedName) << i;
+    }
+    for (const wchar_t* name :
+         {L"項目 0.txt", L"項目 301.txt", L"項目 2.txt", L"項目 1b", L"項目", L"a", L"項目 99999"})
+        EXPECT_TRUE(JudgeNameForItems(items, name, PathKind).Acceptable) << testing::PrintToString(std::wstring(name));
+}
+
 TEST(MovePlan, TakesEveryItemIntoTheDeepestNewLevel) {
     const TSelectedItems items = SplitSelection({L"C:\\work\\a b", L"C:\\work\\写真.jpg"});
     const std::wstring folder = NewFolderPath(items, L"2024\\まとめ\\");
